@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+#include <string>
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    std::string font;
+    double size = 12;
+    Color color = WHITE;
+    /// Takes the bold face of the font's family.
+    bool bold = false;
+    Align align = Align::Center;
+    /// Without wrapping the text stays on one line, cut to the box.
+    bool wraps = true;
+};
+
+/// UTF-8 text in a bitmap font, wrapped in a box and centred in it vertically.
+class TextField : public DisplayObject {
+public:
+    TextField(double width, double height, std::string text, TextStyle style);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    /// The box around the letters, in the field's own coordinates.
+    Rect textBounds() const;
+
+    Rect localBounds() const override;
+    void paint(const Painter& painter) const override;
+};
+
+} // namespace engine
