@@ -16,6 +16,7 @@ public:
     explicit Typeface(const std::string& weight);
     ~Typeface();
 
+    const std::string& bytes() const { return _bytes; }
     bool has(char32_t character) const;
     double advance(char32_t character) const;
     double kerning(char32_t first, char32_t second) const;

@@ -1,3 +1,4 @@
+#include "bake/Bake.h"
 #include "bake/Composer.h"
 #include "bake/Png.h"
 #include "bake/Preview.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* USAGE = R"(Turns the drawings under art/ into the game's pictures, and shows them.
 
+  murkon-bake bake -o FOLDER [--sounds FOLDER]       brings the game's asset folder up to date
   murkon-bake sheet [FILE or FOLDER]... -o OUT.png   contact sheets: OUT.png, OUT-2.png...
   murkon-bake render FILE NAME [FRAME] -o OUT.png    one still or frame; OUT.svg gives the composed drawing
   murkon-bake memory [FILE or FOLDER]...             what each picture costs at factor 2
@@ -32,6 +34,7 @@ struct Arguments {
     std::vector<std::string> names;
     fs::path output;
     fs::path art;
+    fs::path sounds;
     PreviewOptions preview;
 };
 
@@ -53,6 +56,8 @@ Arguments parse(const std::vector<std::string>& given) {
             arguments.output = value();
         else if (word == "--art")
             arguments.art = value();
+        else if (word == "--sounds")
+            arguments.sounds = value();
         else if (word == "--name")
             arguments.names.push_back(value());
         else if (word == "--zoom")
@@ -86,6 +91,10 @@ std::vector<const Picture*> chosen(Library& library, const Arguments& arguments)
     if (pictures.empty())
         throw Error(arguments.command, "found no such stills or clips");
     return pictures;
+}
+
+void writeAssets(Library& library, const Arguments& arguments) {
+    bakeAssets(library, arguments.sounds, arguments.output, std::cout);
 }
 
 void writeSheets(Library& library, const Arguments& arguments) {
@@ -131,7 +140,7 @@ void printMemory(Library& library, const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Library&, const Arguments&)> commands{
-        {"sheet", writeSheets}, {"render", writeFrame}, {"memory", printMemory}};
+        {"bake", writeAssets}, {"sheet", writeSheets}, {"render", writeFrame}, {"memory", printMemory}};
     if (argc < 2 || !commands.contains(argv[1])) {
         const bool asked = argc == 2 && argv[1] == std::string("--help");
         (asked ? std::cout : std::cerr) << USAGE;
