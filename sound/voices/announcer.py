@@ -1,0 +1,52 @@
+"""The announcer, some of whose calls come with a flourish from the band."""
+
+from studio.catalogue import SHARED, VOICE, sound
+from studio.dsp import at, echo, mix
+from studio.level import levelled
+from studio.score import Score
+from studio.speech import Actor, on_stage, say
+
+ANNOUNCER = Actor("slt", pitch=190, reach=6, pace=1.1)
+
+
+def _showdown():
+    score = Score(tempo=120)
+    score.part("brass").melody(1, "D3+A3+D4 Eb3+Bb3+Eb4 D3+A3+D4:3 -:3")
+    score.part("timpani", -2).melody(1, "D2 Eb2 D2:2 A2:.5 A2:.5 D2:3")
+    score.drums("orchestra", -6).beat(1, crash="....X...........")
+    return score
+
+
+def _bonus():
+    score = Score(tempo=150)
+    score.part("trumpet").melody(1, "G4:.5 C5:.5 E5:.5 G5:.5 E5 G5+C6:3 -:2")
+    score.part("pizzicato", -3).melody(1, "C3 G3 C4 C3+G3+E4:3 -:2")
+    return score
+
+
+def _game_over():
+    score = Score(tempo=100)
+    score.part("muted trumpet").melody(1, "F4 E4 Eb4 D4:4 -")
+    score.part("tuba", -2).melody(1, "Bb2 A2 Ab2 G2:4 -")
+    score.part("timpani", -4).melody(1, "-:3 G2:5")
+    return score
+
+
+def _call(name, script, start=0, flourish=None, within=2, trim=0):
+    @sound(name, SHARED, VOICE, within=within, words=script, trim=trim)
+    def _():
+        voice = levelled(at(start, echo(on_stage(say(ANNOUNCER, script)), 0.16, 0.13, 2)), 0)
+        return mix(voice, levelled(flourish().play_mono(), -7)) if flourish else voice
+
+
+_call("level one", "*Level *one~!")
+_call("level two", "*Level *two~!")
+_call("level 3", "*Level *three~!")
+_call("showdown", "*Showdown~!", 0.9, _showdown, within=3)
+_call("bonus level", "*Bonus *level!", 1.0, _bonus, within=3)
+_call("game over", "*Game~ *over~.", 1.4, _game_over, within=3.5)
+# These two start with a blast, and wait for the worst of it to pass.
+_call("perfect", "*Perfect!", 0.25)
+_call("you missed", "You *missed~.", 0.35)
+# Heard often, so kept back.
+_call("headshot", "*Head shot!", trim=-4)

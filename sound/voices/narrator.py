@@ -1,0 +1,27 @@
+"""The story told over the intro's scenes."""
+
+from studio.catalogue import INTRO, VOICE, sound
+from studio.dsp import at, mix, reverb
+from studio.speech import Actor, laugh, on_stage, say
+from voices.murkon import BARKING
+
+NARRATOR = Actor("rms", pitch=104, reach=4.5, pace=1.02)
+
+# (From, by when): phrase.
+STORY = {
+    (1.4, 6.2): "*Once, the sun rose over a *small and *happy land.",
+    (7.0, 9.6): "The *fields were *golden,",
+    (9.0, 12.6): "and *nobody ever *locked a *door.",
+    (13.6, 17.1): "But *one day, the *sky turned *black.",
+    (19.2, 20.4): "*Murkon~.",
+    (23.3, 27.8): "His *army took the *land, the *sky and the *sea.",
+    (28.4, 32.4): "Now only *one hero can bring back the *light.",
+    (32.9, 34.4): "*You~!",
+    (36.7, 38.6): "*Halt~ *Murkon!",
+}
+
+
+@sound("introduction", INTRO, VOICE, within=40, words=" ".join(STORY.values()))
+def introduction():
+    story = mix(*(at(start, say(NARRATOR, text, end - start)) for (start, end), text in STORY.items()))
+    return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))
