@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/time/Juggler.h"
+#include "engine/ui/Theme.h"
 #include "platform/Platform.h"
 
 #include <functional>
@@ -51,6 +52,8 @@ public:
     /// Set by a host that draws all the time, so that a new sheet reaches the GPU now and not at its first frame.
     std::function<void(Sheet&)> uploadSheet;
 
+    /// The look of the controls that are made from now on.
+    Theme theme;
     /// Set by the text input that has the focus.
     Callback<const platform::TextEdit&> onTextEdit;
 
