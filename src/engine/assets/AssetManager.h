@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/assets/SoundChannel.h"
+#include "engine/assets/TextureAtlas.h"
 #include "engine/core/Callback.h"
-#include "engine/display/Texture.h"
 #include "engine/time/Animatable.h"
+#include "platform/Platform.h"
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@ class AssetManager final : public Animatable {
 public:
     /// A texture measures its pixels over `scaleFactor`.
     explicit AssetManager(int scaleFactor, bool packed16 = false);
+    ~AssetManager() override { purge(); }
 
     /// "{0}" in the folder's name stands for the scale factor.
     void enqueue(std::string folder);
@@ -30,6 +34,37 @@ public:
     Texture getTexture(std::string_view name) const;
     /// Plays `loops` times, and once for 0.
     SoundChannel playSound(std::string_view name, int loops = 0, double volume = 1) const;
+
+    void advanceTime() override;
+
+private:
+    /// What is left to do of a load whose folders have all arrived.
+    struct Backlog {
+        std::deque<std::string> atlases;
+        std::deque<std::string> sounds;
+        std::vector<platform::SoundId> decoding;
+        std::size_t total = 0;
+
+        std::size_t size() const { return atlases.size() + sounds.size() + decoding.size(); }
+    };
+
+    bool fetchFolders();
+    Backlog listFolders() const;
+    void work(Backlog& backlog);
+    /// Gives the number of pixels that it took on.
+    int loadAtlas(const std::string& path);
+    platform::SoundId loadSound(const std::string& path);
+    void endLoad();
+
+    platform::Platform& _platform;
+    int _scaleFactor;
+    bool _packed16;
+    TexturesByName _textures;
+    std::map<std::string, platform::SoundId, std::less<>> _sounds;
+
+    std::vector<std::string> _folders;
+    std::optional<Backlog> _backlog;
+    Callback<double> _onProgress;
 };
 
 } // namespace engine

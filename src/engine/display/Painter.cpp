@@ -15,6 +15,13 @@ Painter Painter::clipped(const Rect& clip) const {
     return result;
 }
 
+Painter Painter::snapped() const {
+    Painter result = *this;
+    result._transform.x = std::round(_transform.x);
+    result._transform.y = std::round(_transform.y);
+    return result;
+}
+
 void Painter::draw(const Texture& texture, const Rect& box, Color tint) const {
     if (!texture.sheet)
         return;

@@ -33,6 +33,8 @@ public:
     /// The painter for a child that stands at `transform`.
     Painter nested(const Transform& transform, double alpha) const;
     Painter clipped(const Rect& clip) const;
+    /// Moved to the nearest whole pixel, for what must not blur.
+    Painter snapped() const;
 
     void fill(const Rect& box, Color color) const { draw({.box = box, .color = color}); }
     /// `box` is where the whole picture goes, its margins included.

@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,13 +25,26 @@ class TextField : public DisplayObject {
 public:
     TextField(double width, double height, std::string text, TextStyle style);
 
-    const std::string& text() const;
+    const std::string& text() const { return _text; }
     void setText(std::string text);
     /// The box around the letters, in the field's own coordinates.
     Rect textBounds() const;
 
-    Rect localBounds() const override;
+    Rect localBounds() const override { return _box; }
     void paint(const Painter& painter) const override;
+
+private:
+    struct Letter {
+        Texture texture;
+        Rect box;
+    };
+
+    void layOut();
+
+    Rect _box;
+    std::string _text;
+    TextStyle _style;
+    std::vector<Letter> _letters;
 };
 
 } // namespace engine
