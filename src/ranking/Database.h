@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ranking {
+
+/// The message names the database's file.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An SQLite file. Whatever fails throws DatabaseError.
+class Database {
+public:
+    /// One run of a statement, which ends with this object.
+    class Rows {
+    public:
+        Rows(const Database& database, sqlite3_stmt* statement);
+
+        /// Moves to the next row; false when there is none, and then what the statement wrote is committed.
+        bool next();
+        std::int64_t integer(int column) const;
+        std::string text(int column) const;
+
+    private:
+        friend class Database;
+
+        void bind(int index, std::int64_t value);
+        void bind(int index, std::string_view value);
+
+        const Database& _database;
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+    };
+
+    /// Makes the file if it isn't there.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs any number of statements that take no values.
+    void execute(const char* sql);
+
+    /// Binds `values` to ?1, ?2 and so on. `sql` is a literal: it is prepared once, and known by its address.
+    template <class... Values>
+    Rows query(const char* sql, const Values&... values) {
+        Rows rows(*this, prepare(sql));
+        [[maybe_unused]] int index = 0;
+        (rows.bind(++index, values), ...);
+        return rows;
+    }
+
+    /// Runs a statement that writes. True if it changed a row.
+    template <class... Values>
+    bool change(const char* sql, const Values&... values) {
+        query(sql, values...).next();
+        return hasChangedRows();
+    }
+
+    [[noreturn]] void fail(const std::string& reason) const;
+
+private:
+    sqlite3_stmt* prepare(const char* sql);
+    bool hasChangedRows() const;
+    void check(int result) const;
+
+    std::string _name;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
+};
+
+} // namespace ranking

@@ -1,0 +1,111 @@
+#include "ranking/Leaderboard.h"
+
+#include <openssl/sha.h>
+
+#include <array>
+
+namespace ranking {
+namespace {
+
+/// "Murk", in the file's header, tells our databases from other people's.
+constexpr std::int64_t APPLICATION_ID = 0x4D75726B;
+
+// Counting the higher scores row by row is too slow for a large table, so `tallies` counts the scores that share
+// their top one, two, three and four bytes. A position is then a sum of at most 255 tallies of each width, however
+// the scores are spread. Triggers keep the tallies, so they stay right when an operator edits `players` by hand.
+constexpr const char* SCHEMA = R"sql(
+    CREATE TABLE players (
+        name TEXT PRIMARY KEY,
+        key_hash TEXT NOT NULL,
+        locale TEXT NOT NULL,
+        score INTEGER,
+        arrival INTEGER -- the order in which the players with this score reached it
+    ) WITHOUT ROWID;
+    CREATE INDEX players_by_rank ON players (score DESC, arrival);
+
+    CREATE TABLE shifts (shift INTEGER PRIMARY KEY);
+    INSERT INTO shifts VALUES (0), (8), (16), (24);
+    CREATE TABLE tallies (shift INTEGER, prefix INTEGER, players INTEGER, PRIMARY KEY (shift, prefix)) WITHOUT ROWID;
+
+    CREATE VIEW tally (score, change) AS SELECT NULL, NULL;
+    CREATE TRIGGER keep_tallies INSTEAD OF INSERT ON tally BEGIN
+        INSERT INTO tallies SELECT shift, new.score >> shift, new.change FROM shifts WHERE new.score IS NOT NULL
+        ON CONFLICT DO UPDATE SET players = players + excluded.players;
+    END;
+    CREATE TRIGGER player_added AFTER INSERT ON players BEGIN
+        INSERT INTO tally VALUES (new.score, 1);
+    END;
+    CREATE TRIGGER score_changed AFTER UPDATE OF score ON players BEGIN
+        INSERT INTO tally VALUES (old.score, -1), (new.score, 1);
+    END;
+    CREATE TRIGGER player_removed AFTER DELETE ON players BEGIN
+        INSERT INTO tally VALUES (old.score, -1);
+    END;
+
+    PRAGMA application_id = 0x4D75726B;
+)sql";
+
+/// A key is long and random, so a plain hash is enough to keep it secret.
+std::string hashOf(const std::string& key) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest.data());
+    std::string hex;
+    for (const unsigned char byte : digest)
+        hex += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    return hex;
+}
+
+std::int64_t onlyNumber(Database::Rows rows) {
+    rows.next();
+    return rows.integer(0);
+}
+
+} // namespace
+
+Leaderboard::Leaderboard(const std::filesystem::path& file) : _database(file) {
+    _database.execute("PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
+    if (onlyNumber(_database.query("SELECT count(*) FROM sqlite_schema")) == 0)
+        _database.execute(SCHEMA);
+    if (onlyNumber(_database.query("PRAGMA application_id")) != APPLICATION_ID)
+        _database.fail("not a ranking database");
+    _database.execute("COMMIT; PRAGMA journal_mode = WAL");
+}
+
+bool Leaderboard::registerPlayer(const std::string& name, const std::string& locale, const std::string& key) {
+    return _database.change("INSERT INTO players (name, locale, key_hash) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT DO UPDATE SET locale = ?2 WHERE key_hash = ?3",
+                            name, locale, hashOf(key));
+}
+
+bool Leaderboard::changeLocale(const std::string& name, const std::string& locale, const std::string& key) {
+    return _database.change("UPDATE players SET locale = ?2 WHERE name = ?1 AND key_hash = ?3", name, locale,
+                            hashOf(key));
+}
+
+bool Leaderboard::saveScore(const std::string& name, std::int32_t score, const std::string& key) {
+    const std::string hash = hashOf(key);
+    const bool isNewBest =
+        _database.change("UPDATE players SET score = ?2, "
+                         "arrival = (SELECT coalesce(max(arrival), 0) + 1 FROM players WHERE score = ?2) "
+                         "WHERE name = ?1 AND key_hash = ?3 AND coalesce(score, -1) < ?2",
+                         name, score, hash);
+    return isNewBest || _database.query("SELECT 1 FROM players WHERE name = ?1 AND key_hash = ?2", name, hash).next();
+}
+
+std::vector<Entry> Leaderboard::best(int count) {
+    Database::Rows rows = _database.query(
+        "SELECT name, locale, score FROM players WHERE score IS NOT NULL ORDER BY score DESC, arrival LIMIT ?1", count);
+    std::vector<Entry> entries;
+    while (rows.next())
+        entries.push_back({rows.text(0), rows.text(1), rows.integer(2)});
+    return entries;
+}
+
+std::int64_t Leaderboard::positionOf(std::int32_t score) {
+    return 1 +
+           onlyNumber(_database.query("SELECT coalesce(sum(players), 0) FROM shifts CROSS JOIN tallies USING (shift) "
+                                      "WHERE prefix > ?1 >> shift AND prefix <= (?1 >> shift) | 255",
+                                      score));
+}
+
+} // namespace ranking

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ranking/Service.h"
+#include "ranking/server/WebFolder.h"
+
+#include <chrono>
+
+namespace ranking {
+
+struct ServerOptions {
+    /// An IP address and a port, as in "127.0.0.1:8080" or "[::1]:8080". Port 0 takes any that is free.
+    std::string listen = "127.0.0.1:8080";
+    /// Served beside the ranking.
+    std::optional<WebFolder> web;
+    /// A client is dropped if it takes longer than this to send a whole request, or to take any more of a reply.
+    std::chrono::milliseconds patience = std::chrono::seconds(10);
+};
+
+/// Serves a Service over HTTP on one thread. No client is ever waited for, so a slow or idle one holds up no other.
+class Server {
+public:
+    /// Starts to listen. Throws std::runtime_error, naming the address, if it can't.
+    Server(Service& service, ServerOptions options);
+    ~Server();
+
+    /// As in "http://127.0.0.1:8080".
+    std::string address() const;
+    /// Makes SIGINT and SIGTERM stop the server.
+    void stopOnSignals();
+    /// Serves until stopped.
+    void run();
+    /// May be called from any thread.
+    void stop();
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> _listener;
+};
+
+} // namespace ranking

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace support {
+
+inline std::string httpPost(const std::string& method, const std::string& arguments, const std::string& key = "key") {
+    return "POST /HaltMurkon/" + method + " HTTP/1.1\r\nAuthorization: Bearer " + key +
+           "\r\nContent-Length: " + std::to_string(arguments.size()) + "\r\n\r\n" + arguments;
+}
+
+inline std::string httpReply(const std::string& body, int status = 200) {
+    return "HTTP/1.1 " + std::to_string(status) +
+           " X\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+inline std::string bodyOf(const std::string& message) {
+    const std::size_t gap = message.find("\r\n\r\n");
+    return gap == std::string::npos ? "" : message.substr(gap + 4);
+}
+
+/// A blocking TCP socket on loopback, for speaking HTTP by hand, and badly if need be.
+class Socket {
+public:
+    Socket(Socket&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    ~Socket() { close(_descriptor); }
+
+    /// `url` ends in the port.
+    static Socket connectTo(const std::string& url) { return open(connect, std::stoi(url.substr(url.rfind(':') + 1))); }
+
+    static Socket listenAnywhere() {
+        Socket socket = open(bind, 0);
+        listen(socket._descriptor, SOMAXCONN);
+        return socket;
+    }
+
+    std::string url() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(_descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+
+    Socket accept() const { return Socket(accept4(_descriptor, nullptr, nullptr, SOCK_CLOEXEC)); }
+    explicit operator bool() const { return _descriptor >= 0; }
+
+    bool send(const std::string& bytes) const {
+        return ::send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    void stopSending() const { shutdown(_descriptor, SHUT_WR); }
+    /// Wakes a thread that waits in accept().
+    void stopListening() const { shutdown(_descriptor, SHUT_RDWR); }
+
+    /// One whole request or reply; empty if the peer hangs up first.
+    std::string receiveMessage() const {
+        constexpr std::string_view LENGTH = "Content-Length: ";
+        for (std::string message; receiveMore(message);) {
+            const std::size_t gap = message.find("\r\n\r\n");
+            const std::size_t header = message.find(LENGTH);
+            if (gap != std::string::npos &&
+                (header > gap ||
+                 message.size() >= gap + 4 + std::strtoul(&message[header + LENGTH.size()], nullptr, 10)))
+                return message;
+        }
+        return "";
+    }
+
+    /// Everything until the peer hangs up.
+    std::string receiveAll() const {
+        std::string bytes;
+        while (receiveMore(bytes)) {
+        }
+        return bytes;
+    }
+
+    /// The body of the reply.
+    std::string ask(const std::string& request) const {
+        send(request);
+        return bodyOf(receiveMessage());
+    }
+
+private:
+    explicit Socket(int descriptor) : _descriptor(descriptor) {}
+
+    static Socket open(int (*attach)(int, const sockaddr*, socklen_t), int port) {
+        Socket result(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        if (attach(result._descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no socket at port " + std::to_string(port));
+        return result;
+    }
+
+    bool receiveMore(std::string& bytes) const {
+        char buffer[16384];
+        const ssize_t size = recv(_descriptor, buffer, sizeof buffer, 0);
+        if (size > 0)
+            bytes.append(buffer, static_cast<std::size_t>(size));
+        return size > 0;
+    }
+
+    int _descriptor;
+};
+
+} // namespace support
