@@ -4,7 +4,7 @@
 #include "engine/assets/Pixels.h"
 #include "engine/assets/ShelfPacker.h"
 #include "engine/assets/XmlFile.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/Unicode.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ double BitmapFont::kerning(char32_t first, char32_t second) const {
 char32_t BitmapFont::shownAs(char32_t character) const {
     if (_characters.contains(character))
         return character;
-    return _characters.contains(REPLACEMENT_MARK) ? REPLACEMENT_MARK : U'?';
+    return _characters.contains(REPLACEMENT_CHARACTER) ? REPLACEMENT_CHARACTER : U'?';
 }
 
 const BitmapFont::Strike& BitmapFont::strike(int size) {

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/text/BitmapFont.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -91,10 +91,11 @@ void TextField::layOut() {
     if (!font)
         return Runtime::current().reportMissing(_style.font);
 
-    std::u32string text = decodeUtf8(_text);
-    for (char32_t& character : text)
-        if (character != U'\n' || !_style.wraps)
-            character = font->shownAs(character);
+    std::u32string text;
+    for (std::string_view rest = _text; !rest.empty();) {
+        const char32_t character = takeCodePoint(rest);
+        text += character == U'\n' && _style.wraps ? character : font->shownAs(character);
+    }
 
     const double size = _style.size;
     const int strikeSize = static_cast<int>(std::clamp(std::round(size), 1.0, font->size()));
