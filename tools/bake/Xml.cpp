@@ -35,6 +35,11 @@ private:
         return 1 + static_cast<int>(std::ranges::lower_bound(_lineEnds, offset) - _lineEnds.begin());
     }
 
+    /// The parser drops white space that stands alone between tags, but between two spans it parts words.
+    static bool followsDroppedSpace(const rapidxml::xml_node<>& node) {
+        return node.name() == std::string_view("tspan") && std::isspace(static_cast<unsigned char>(node.name()[-2]));
+    }
+
     Element convert(const rapidxml::xml_node<>& node) const {
         Element element{.name = node.name(), .line = lineOf(node.name())};
         for (auto* attribute = node.first_attribute(); attribute; attribute = attribute->next_attribute()) {
@@ -44,6 +49,8 @@ private:
             element.attributes.emplace_back(attribute->name(), attribute->value());
         }
         for (auto* child = node.first_node(); child; child = child->next_sibling()) {
+            if (followsDroppedSpace(*child))
+                element.children.push_back({.name = "", .text = " "});
             if (child->type() == rapidxml::node_element)
                 element.children.push_back(convert(*child));
             else
