@@ -68,7 +68,9 @@ TEST_F(TextFieldTest, BreaksLinesAtSpacesAndLongWordsAnywhere) {
 }
 
 TEST_F(TextFieldTest, ShowsAMarkForWhatTheFontLacks) {
-    EXPECT_THAT(sketch("Ж世\xFF" "a"), ElementsAre("a??a"));
+    EXPECT_THAT(sketch("Ж世\xFF"
+                       "a"),
+                ElementsAre("a??a"));
 }
 
 TEST_F(TextFieldTest, AlignsKernedLinesAndCentresThemVertically) {

@@ -15,8 +15,8 @@ protected:
     std::string box(int width, int height, const std::string& attributes = "", const std::string& filters = "") {
         const std::string w = std::to_string(width), h = std::to_string(height);
         files.contents["symbols/" + w + 'x' + h] = w + ' ' + h;
-        return "<shape name='view' file='" + w + 'x' + h + "' width='" + w + "' height='" + h + "' " + attributes + '>' +
-               filters + "</shape>";
+        return "<shape name='view' file='" + w + 'x' + h + "' width='" + w + "' height='" + h + "' " + attributes +
+               '>' + filters + "</shape>";
     }
     static std::string frame(const std::string& content, const std::string& label = "") {
         return "<frame label='" + label + "'>" + content + "</frame>";
@@ -45,7 +45,8 @@ TEST_F(DynamicAtlasTest, PacksRowsInDrawingOrder) {
 }
 
 TEST_F(DynamicAtlasTest, NamesAndLabelsTheFramesOfTheChildrenOnTheFirstFrame) {
-    const std::string first = "<clip name='a'>" + frame("", "in") + frame("") + frame("", "out") + frame("") + "</clip>";
+    const std::string first =
+        "<clip name='a'>" + frame("", "in") + frame("") + frame("", "out") + frame("") + "</clip>";
     const std::string second = "<clip name='b'>" + frame("", "out") + frame("", "in") + "</clip>";
     const std::string content = frame(first + second) + frame(box(1, 1));
     EXPECT_THAT(each(&TextureItem::textureName, content),

@@ -7,6 +7,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/vector/VectorLibrary.h"
 #include "support/AssetRig.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 
@@ -23,12 +24,7 @@ const std::string BLOCK = "<rect id='block' class='coral' x='10' y='10' width='1
 class BakeTest : public support::AssetRig {
 protected:
     BakeTest() { writeFile(art / "palette.css", "/* two */ .coral { fill: #F26C56 } .teal { fill: #4CB09F }"); }
-    ~BakeTest() override { fs::remove_all(folder); }
 
-    static fs::path makeFolder() {
-        std::string pattern = fs::temp_directory_path() / "murkon-bake-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
     void draw(const std::string& file, const std::string& metadata, const std::string& body) {
         writeFile(art / file, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>\n<metadata>" + metadata +
                                   "</metadata>\n" + body + "</svg>");
@@ -54,7 +50,7 @@ protected:
         return report.str();
     }
 
-    const fs::path folder = makeFolder();
+    const support::TempFolder folder;
     const fs::path art = folder / "art";
     const fs::path output = folder / "assets";
 };
@@ -160,13 +156,13 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAgain) {
     bakeAll();
     const auto before = files.contents;
 
-    writeFile(output / "units/2x/b.0.png", "left alone");
+    writeFile(output / "units/2x/b.0.xml", "left alone");
     fs::remove(output / "units/1x/b.0.png");
     draw("props.svg", "", "<circle id='block' r='9'/>");
     fs::remove(art / "c.svg");
     bakeAll();
     EXPECT_NE(files.read("units/2x/a.0.png"), before.at("units/2x/a.0.png"));
-    EXPECT_EQ(files.read("units/2x/b.0.png"), "left alone");
+    EXPECT_EQ(files.read("units/2x/b.0.xml"), "left alone");
     EXPECT_EQ(files.read("units/1x/b.0.png"), before.at("units/1x/b.0.png"));
     EXPECT_FALSE(fs::exists(output / "units/2x/c.0.png"));
 }
