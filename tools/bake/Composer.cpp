@@ -1,5 +1,6 @@
 #include "bake/Composer.h"
 
+#include "bake/Opacity.h"
 #include "bake/Stance.h"
 #include "bake/Support.h"
 
@@ -28,6 +29,7 @@ public:
         const Figure& figure = posed(picture, frame);
         Element body = whole(figure, *picture.drawing);
         checkParts(picture);
+        foldOpacity(body, _definitions);
         const Box& box = picture.box;
         Element svg{.name = "svg"};
         svg.attributes = {

@@ -20,6 +20,8 @@ constexpr char32_t LAST_CHARACTER = 0x2200;
 constexpr char32_t LAST_KERNED = U'z';
 constexpr char32_t REPLACEMENT_MARK = 0xFFFD;
 constexpr double MARK_ADVANCE = 0.5;
+/// The typeface's own space is so narrow that small words run together.
+constexpr double SPACE_ADVANCE = 0.22;
 
 int pixels(double ems) {
     return static_cast<int>(std::lround(ems * SIZE));
@@ -42,6 +44,12 @@ Image drawn(const Typeface& typeface, char32_t character) {
             : "<path fill=\"white\" d=\"" + typeface.outline(character, SIZE, SIZE, SIZE, SIZE) + "\"/>";
     return rasterise("<svg xmlns=\"http://www.w3.org/2000/svg\">" + path + "</svg>", 3 * SIZE, 2 * SIZE,
                      "the typeface");
+}
+
+double advanceOf(const Typeface& typeface, char32_t character) {
+    return character == REPLACEMENT_MARK ? MARK_ADVANCE
+           : character == U' '           ? SPACE_ADVANCE
+                                         : typeface.advance(character);
 }
 
 Element kernings(const Typeface& typeface) {
@@ -76,7 +84,6 @@ Files bakeFont(const std::string& weight) {
     Element chars{.name = "chars"};
     for (size_t i = 0; i < characters.size(); ++i) {
         const Rect& area = packing.places[i].area;
-        const double advance = characters[i] == REPLACEMENT_MARK ? MARK_ADVANCE : typeface.advance(characters[i]);
         const bool blank = pictures[i] == Image(1, 1);
         chars.children.push_back({"char",
                                   {{"id", toText(characters[i])},
@@ -86,7 +93,7 @@ Files bakeFont(const std::string& weight) {
                                    {"height", toText(blank ? 0 : area.height)},
                                    {"xoffset", toText(blank ? 0 : inks[i].x - SIZE)},
                                    {"yoffset", toText(blank ? 0 : inks[i].y - SIZE + base)},
-                                   {"xadvance", toText(pixels(advance))}}});
+                                   {"xadvance", toText(pixels(advanceOf(typeface, characters[i])))}}});
     }
 
     const std::string name =

@@ -12,23 +12,25 @@ namespace {
 
 /// Clear pixels between neighbours, so that none bleeds into another when it is scaled.
 constexpr int GAP = 2;
-constexpr int WIDTH_STEP = 16;
+constexpr int WIDTH_STEP = 8;
+/// A sheet may hold this much less than it could, if it is fuller for that.
+constexpr double LEAST_SHARE = 0.5;
 
 struct Attempt {
     std::vector<stbrp_rect> rects;
     int width = 0, height = 0;
     int covered = 0;
 
-    bool isComplete() const { return std::ranges::all_of(rects, &stbrp_rect::was_packed); }
     double fullness() const {
         return covered == 0 ? 0 : static_cast<double>(covered) / ((width + GAP) * (height + GAP));
     }
 };
 
-Attempt tryWidth(std::vector<stbrp_rect> rects, int width) {
+Attempt tryWidth(std::vector<stbrp_rect> rects, int width, int heuristic) {
     stbrp_context context;
     std::vector<stbrp_node> nodes(static_cast<size_t>(width + GAP));
     stbrp_init_target(&context, width + GAP, SHEET_SIDE + GAP, nodes.data(), width + GAP);
+    stbrp_setup_heuristic(&context, heuristic);
     stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
     Attempt attempt{.rects = std::move(rects)};
     for (const stbrp_rect& rect : attempt.rects) {
@@ -41,16 +43,16 @@ Attempt tryWidth(std::vector<stbrp_rect> rects, int width) {
     return attempt;
 }
 
-/// Of the widths that take nearly as much as the widest, the one that wastes least.
+/// Tries many widths, and keeps the sheet that wastes least.
 Attempt fillOneSheet(const std::vector<stbrp_rect>& rects) {
-    const Attempt widest = tryWidth(rects, SHEET_SIDE);
+    const Attempt widest = tryWidth(rects, SHEET_SIDE, STBRP_HEURISTIC_Skyline_BL_sortHeight);
     Attempt best = widest;
-    for (int width = SHEET_SIDE - WIDTH_STEP; width > 0; width -= WIDTH_STEP) {
-        Attempt attempt = tryWidth(rects, width);
-        if (widest.isComplete() ? !attempt.isComplete() : attempt.covered < widest.covered * 0.7)
-            break;
-        if (attempt.fullness() > best.fullness())
-            best = std::move(attempt);
+    for (int width = SHEET_SIDE; width > 0; width -= WIDTH_STEP) {
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            Attempt attempt = tryWidth(rects, width, heuristic);
+            if (attempt.covered >= widest.covered * LEAST_SHARE && attempt.fullness() > best.fullness())
+                best = std::move(attempt);
+        }
     }
     return best;
 }

@@ -82,6 +82,17 @@ TEST_F(BakeTest, PropsAndPosedDrawingsOfOtherFilesKeepTheirOwnIds) {
     EXPECT_EQ(image.at(31, 11), CORAL);
 }
 
+TEST_F(BakeTest, OpacityLooksTheSameWhenItIsMovedIntoThePaint) {
+    draw("a.svg", "<still name='s'/>",
+         "<rect width='4' height='4' opacity='.5'/><defs><rect id='r' y='10' width='8' height='8' opacity='.5'/></defs>"
+         "<use href='#r'/><use href='#r' x='10' stroke='black' stroke-width='4'/>"
+         "<g fill-opacity='.5'><rect y='30' width='4' height='4' opacity='.5'/></g>");
+    const Image image = render("s");
+    EXPECT_NEAR(image.at(1, 1) >> 24, 128, 1);
+    EXPECT_NEAR(image.at(11, 11) >> 24, 128, 1);
+    EXPECT_NEAR(image.at(1, 31) >> 24, 64, 1);
+}
+
 TEST_F(BakeTest, WordsBecomeOutlines) {
     const auto inkOf = [&](const std::string& words) {
         draw("a.svg", "<still name='s'/>",
