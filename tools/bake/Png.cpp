@@ -3,8 +3,8 @@
 #include "bake/Support.h"
 
 #include <algorithm>
+#include <libdeflate.h>
 #include <libimagequant.h>
-#include <png.h>
 #include <unordered_map>
 
 namespace bake {
@@ -14,6 +14,13 @@ constexpr size_t PALETTE_SIZE = 256;
 constexpr size_t MOST_EXACT_COLOURS = 64;
 /// A colour that covers this many pixels is a fill rather than a blend at an edge.
 constexpr unsigned FLAT_AREA = 1500;
+
+/// The levels above this take several times as long, and gain little.
+constexpr int COMPRESSION_LEVEL = 10;
+
+const std::string SIGNATURE = "\x89PNG\r\n\x1A\n";
+const std::string EIGHT_BIT_PALETTE{8, 3, 0, 0, 0};
+constexpr char NO_FILTER = 0;
 
 /// How many pixels have each colour.
 using Histogram = std::unordered_map<uint32_t, unsigned>;
@@ -96,6 +103,24 @@ Indexed choosePalette(const Histogram& histogram) {
     return indexed;
 }
 
+std::string bigEndian(size_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+std::string chunk(const char* type, const std::string& data) {
+    const std::string body = type + data;
+    return bigEndian(data.size()) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
+}
+
+std::string deflated(const std::string& bytes) {
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(COMPRESSION_LEVEL), libdeflate_free_compressor);
+    std::string packed(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+    packed.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
+    return packed;
+}
+
 } // namespace
 
 std::string encodePng(Image image) {
@@ -113,23 +138,21 @@ std::string encodePalettePng(const Image& image) {
     forEachRun(image,
                [&](uint32_t pixel, size_t, size_t length) { histogram[pixel] += static_cast<unsigned>(length); });
     const Indexed indexed = choosePalette(histogram);
-    std::vector<uint8_t> indices(image.pixels.size());
+    std::string indices(image.pixels.size(), '\0');
     forEachRun(image, [&](uint32_t pixel, size_t start, size_t length) {
         std::fill_n(&indices[start], length, indexed.indexOf.at(pixel));
     });
 
-    png_image header{};
-    header.version = PNG_IMAGE_VERSION;
-    header.width = static_cast<png_uint_32>(image.width);
-    header.height = static_cast<png_uint_32>(image.height);
-    header.format = PNG_FORMAT_RGBA_COLORMAP;
-    header.colormap_entries = static_cast<png_uint_32>(indexed.palette.size());
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
-    std::string file(size, '\0');
-    if (!png_image_write_to_memory(&header, file.data(), &size, 0, indices.data(), 0, indexed.palette.data()))
-        throw Error("libpng", header.message);
-    file.resize(size);
-    return file;
+    std::string rows, colours, opacities;
+    for (size_t start = 0, width = static_cast<size_t>(image.width); start < indices.size(); start += width)
+        rows += NO_FILTER + indices.substr(start, width);
+    for (const liq_color& colour : indexed.palette) {
+        colours += {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+        opacities += static_cast<char>(colour.a);
+    }
+    const std::string header = bigEndian(image.width) + bigEndian(image.height) + EIGHT_BIT_PALETTE;
+    return SIGNATURE + chunk("IHDR", header) + chunk("PLTE", colours) + chunk("tRNS", opacities) +
+           chunk("IDAT", deflated(rows)) + chunk("IEND", "");
 }
 
 } // namespace bake
