@@ -1,0 +1,236 @@
+#include "game/model/AssetsModel.h"
+
+#include "engine/text/BitmapFont.h"
+#include "game/model/ModelLocator.h"
+
+#include <cctype>
+#include <span>
+
+namespace game {
+namespace {
+
+enum class Build {
+    Plain,
+    /// For pictures that their users resize anyway.
+    DesignSize,
+    Margin,
+    Bounds,
+    Repeat,
+};
+
+struct Picture {
+    const char* key;
+    /// Without one, the key in lower case followed by "sheet".
+    const char* symbol = nullptr;
+    Build build = Build::Plain;
+};
+
+constexpr Picture STARTUP_PICTURES[] = {
+    {"SplashScreenLoading", "haltmurkonlogoloadingsheet"},
+    {"Loading22", "loadingsheet22"},
+    {"LabelCongratulations", "congratulationslabelsheet"},
+    {"LabelYouEliminated", "youeliminatedlabelsheet"},
+    {"LabelYouReceive", "youreceivelabelsheet"},
+    {"LabelYouReceivePerfect", "youreceiveperfectlabelsheet"},
+    {"LabelSorry", "sorrylabelsheet"},
+    {"LabelGoodLuck", "goodlucklabelsheet"},
+    {.key = "Balloon", .build = Build::DesignSize},
+};
+
+constexpr Picture INTRO_PICTURES[] = {
+    {.key = "Sun", .build = Build::DesignSize},
+    {"Perspective001"},
+    {.key = "Perspective002", .build = Build::DesignSize},
+    {.key = "Perspective003", .build = Build::DesignSize},
+    {"Civilian01", "civillian01sheet"},
+    {"PerspectiveFull"},
+    {"CloudsIntroLeft"},
+    {"CloudsIntroRight"},
+    {"Lightbolt1"},
+    {"Lightbolt2"},
+    {"MurkonFirstView"},
+    {"MurkonLaugh1"},
+    {"MurkonLaugh2"},
+    {.key = "Perspective006", .build = Build::DesignSize},
+    {.key = "Perspective007", .build = Build::DesignSize},
+    {.key = "Perspective008", .build = Build::DesignSize},
+    {.key = "Perspective009", .build = Build::DesignSize},
+};
+
+constexpr Picture GUI_PICTURES[] = {
+    {"BackgroundMainMenu", "mainmenubackgroundsheet"},
+    {"WelcomeSplash", "welcomeinfosheet"},
+    {.key = "Star", .build = Build::Margin},
+    {.key = "StarMini", .build = Build::Margin},
+    {"StarMiniBlack"},
+    {"mfcircularprogress0sheet", "mfcircularprogress0sheet"},
+    {"mfcircularprogress1sheet", "mfcircularprogress1sheet"},
+    {"mfcircularprogress2sheet", "mfcircularprogress2sheet"},
+    {"mfcircularprogress3sheet", "mfcircularprogress3sheet"},
+    {"mfcircularprogress4sheet", "mfcircularprogress4sheet"},
+    {"MainMenuFrame"},
+    {"HaltMurkonLogo", "haltmurkonlogofullsheet"},
+    {.key = "MainMenuBackgroundClouds", .build = Build::Repeat},
+    {"Light"},
+    {"ButtonPlay"},
+    {"ButtonProfile"},
+    {"ButtonRanking"},
+    {"LabelProfile", "profilelabelsheet"},
+    {"LabelRanking", "rankinglabelsheet"},
+    {"ButtonBack", "buttonmenubacksheet"},
+    {"ButtonBackLight", "buttonmenubacklightsheet"},
+    {"LabelCallMe", "callmelabelsheet"},
+    {"LabelMyFlag", "myflaglabelsheet"},
+    {"ButtonSave"},
+    {"ButtonChangeFlag"},
+    {"BonusLevelEnemyIcon", "bonusenemyiconsheet"},
+    {"StatsLabel"},
+    {"StatIconStar"},
+    {"StatIconSoldier"},
+    {"StatIconTank"},
+    {"StatIconMech"},
+    {"StatIconVietnam"},
+    {"StatIconHelicopter"},
+    {"StatIconBomber"},
+    {"StatIconMegacopter"},
+    {"StatIconDiver"},
+    {"StatIconSteelDiver"},
+    {"StatIconSubmarine"},
+    {"StatIconMurkonSubmarine"},
+    {"StatIconBonusLevel1"},
+    {"StatIconBonusLevel2"},
+    {"StatIconBonusLevel3"},
+    {"MissileLock"},
+    {"MissileLockComplete"},
+    {"MissileLockComplete2"},
+    {"ArrowStats", "arrowsstatssheet"},
+    {"ArrowRStats", "arrowsrstatssheet"},
+    {"ClickAds"},
+};
+
+constexpr Picture OVERLAY_PICTURES[] = {
+    {"LabelScore", "scorelabelsheet"},
+    {"LabelHealth", "healthlabelsheet"},
+    {"RedFrame"},
+    {"BonusLevel"},
+    {"Showdown"},
+    {"BonusLevelTip"},
+    {"ShowdownTip"},
+    {"ShowdownTip2"},
+    {"Round1Level1"},
+    {"Round2Level1"},
+    {"Round3Level1"},
+    {"Round4Level1"},
+    {"Round1Level2"},
+    {"Round1Level3"},
+    {"Level1StartTip", "level1startmissiontipsheet"},
+    {"Level1StartTip2", "gametip2sheet"},
+    {"ButtonContinue", "continuebuttonsheet"},
+    {"ButtonNewGame", "newgamebuttonsheet"},
+    {"Grenade", "grenadessheet"},
+    {"ButtonQuit", "quitgamebuttonsheet"},
+    {"BonusEnemyIcon", "bonusenemyiconsheet"},
+    {"FlagHilite"},
+    {"GamePaused"},
+    {"HealthPack", "healthsheet"},
+    {"MissilePack", "missileparachutesheet"},
+};
+
+constexpr Picture CLOUD_BAND{"Level2Clouds", "level02cloudsrepsheet", Build::Repeat};
+
+constexpr Picture LEVEL_1_PICTURES[] = {
+    {"Level1Perspective1"},
+    {"Level1Perspective2"},
+    {"Level1Perspective3"},
+    {"Level1Perspective4"},
+    {"Level1Perspective5"},
+    {"Level1Perspective6"},
+    {"Level1Perspective7"},
+    {"Level1Perspective4Tree"},
+    {"Level1Perspective6Tree"},
+    {"Level1Well"},
+    {"Level1AppleContainer"},
+    {.key = "BonusLevel1Background", .build = Build::Bounds},
+    CLOUD_BAND,
+    {"GameOver"},
+};
+
+constexpr Picture LEVEL_2_PICTURES[] = {
+    {"Level2Background", "level02backgroundsheet"},
+    {"Level2BonusBackground", "level02bonussheet"},
+    CLOUD_BAND,
+};
+
+constexpr Picture LEVEL_3_PICTURES[] = {
+    {"Level3Background", "level03backgroundsheet"},
+    {"Level3BonusBackground"},
+};
+
+std::string symbolOf(const Picture& picture) {
+    if (picture.symbol)
+        return picture.symbol;
+    std::string symbol = picture.key;
+    for (char& letter : symbol)
+        letter = static_cast<char>(std::tolower(letter));
+    return symbol + "sheet";
+}
+
+void build(AtlasMap& map, const Picture& picture) {
+    map.build(picture.key, symbolOf(picture),
+              {.scaleFactor = picture.build == Build::DesignSize ? 1 : model().scaleRatio,
+               .margin = picture.build == Build::Margin ? static_cast<unsigned>(model().scaleValue(10)) : 0,
+               .checkBounds = picture.build == Build::Bounds,
+               .repeat = picture.build == Build::Repeat});
+}
+
+void build(AtlasMap& map, std::span<const Picture> pictures) {
+    for (const Picture& picture : pictures)
+        build(map, picture);
+}
+
+} // namespace
+
+int AssetsModel::scaleFactor() {
+    return model().landscapeWidth < 920 ? 1 : 2;
+}
+
+void AssetsModel::preinitializeAssets() {
+    build(preinitializeAssetsDictionary, STARTUP_PICTURES);
+    build(preinitializeAssetsDictionary, INTRO_PICTURES);
+}
+
+void AssetsModel::purgeIntroAtlases() {
+    for (const Picture& picture : INTRO_PICTURES)
+        preinitializeAssetsDictionary.dispose(picture.key);
+}
+
+void AssetsModel::prepareGUIassets() {
+    build(guiAssetsDictionary, GUI_PICTURES);
+}
+
+void AssetsModel::prepareBackgroundAssets() {
+    for (int mission = 1; mission <= 3; ++mission) {
+        for (int face = 1; face <= MurkonFace::FACE_COUNT; ++face)
+            build(backgroundAssetsDictionary, Picture{MurkonFace::faceKey(mission, face).c_str()});
+    }
+    build(backgroundAssetsDictionary, OVERLAY_PICTURES);
+}
+
+void AssetsModel::prepareLevel01assets() {
+    build(level01Assets, LEVEL_1_PICTURES);
+}
+
+void AssetsModel::prepareLevel02assets() {
+    build(level02Assets, LEVEL_2_PICTURES);
+}
+
+void AssetsModel::prepareLevel03assets() {
+    build(level03Assets, LEVEL_3_PICTURES);
+}
+
+void AssetsModel::initializeFontTexture() {
+    for (const char* face : {"book", "bold", "regular"})
+        Runtime::current().fonts().load(std::string("fonts/bebas-neue-") + face + ".xml");
+}
+
+} // namespace game

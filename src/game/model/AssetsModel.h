@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/AssetManager.h"
+#include "game/model/AtlasMap.h"
+#include "game/model/ObjectPools.h"
+#include "game/util/Single.h"
+#include "game/vo/CountryVO.h"
+
+#include <map>
+
+namespace game {
+
+/// Everything that was loaded or built ahead of play. It holds and hands out; others decide when.
+class AssetsModel : public Single<AssetsModel>, public ObjectPools {
+public:
+    /// The running mission's manager: the same as one of the three level slots.
+    Ref<AssetManager> currentAssetManager;
+    /// The intro's, until the first main menu.
+    Ref<AssetManager> aManager;
+    /// The sounds that the menus and all missions share.
+    Ref<AssetManager> aManagerHelper;
+    Ref<AssetManager> aManagerLevel1;
+    Ref<AssetManager> aManagerLevel2;
+    Ref<AssetManager> aManagerLevel3;
+
+    /// The latest sound and the latest music. Earlier ones play on, out of reach.
+    SoundChannel soundChannel;
+    SoundChannel musicChannel;
+
+    AtlasMap level01Assets;
+    AtlasMap level02Assets;
+    AtlasMap level03Assets;
+    /// The loading pictures, the intro and the bonus summary's labels.
+    AtlasMap preinitializeAssetsDictionary;
+    /// Menus, pop-ups, statistics and part of the HUD.
+    AtlasMap guiAssetsDictionary;
+    /// The overlay's cards, the packs and the rest of the HUD.
+    AtlasMap backgroundAssetsDictionary;
+
+    /// By name, and so in alphabetical order.
+    std::map<std::string, CountryVO> countries;
+
+    /// Which size of baked textures suits the screen: 1 or 2.
+    static int scaleFactor();
+
+    void preinitializeAssets();
+    void purgeIntroAtlases();
+    void prepareGUIassets();
+    void prepareBackgroundAssets();
+    void prepareLevel01assets();
+    void prepareLevel02assets();
+    void prepareLevel03assets();
+    static void initializeFontTexture();
+    void initializeCountriesList();
+};
+
+inline AssetsModel& assetsModel() {
+    return AssetsModel::getInstance();
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "game/model/AtlasMap.h"
+
+namespace game {
+
+void AtlasMap::build(const std::string& key, const std::string& symbol, const AtlasOptions& options) {
+    TextureAtlas atlas =
+        DynamicAtlas::fromMovieClipContainer(Runtime::current().symbols().instantiate(symbol), options);
+    atlas.sheet().key = key;
+    _atlases.insert_or_assign(key, std::move(atlas));
+}
+
+Texture AtlasMap::texture(const std::string& key) const {
+    if (const auto atlas = _atlases.find(key); atlas != _atlases.end()) {
+        if (const std::vector<Texture> textures = atlas->second.getTextures("view"); !textures.empty())
+            return textures.front();
+    }
+    Runtime::current().reportMissing(key);
+    return {};
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/TextureAtlas.h"
+#include "game/Prelude.h"
+#include "game/textureAtlas/DynamicAtlas.h"
+
+#include <map>
+
+namespace game {
+
+/// Pictures that were rasterised from vector symbols, by key.
+class AtlasMap {
+public:
+    void build(const std::string& key, const std::string& symbol, const AtlasOptions& options);
+    void dispose(const std::string& key) { _atlases.erase(key); }
+    bool isEmpty() const { return _atlases.empty(); }
+
+    Texture texture(const std::string& key) const;
+    Ref<Image> image(const std::string& key) const { return make<Image>(texture(key)); }
+
+private:
+    std::map<std::string, TextureAtlas> _atlases;
+};
+
+} // namespace game

@@ -1,0 +1,199 @@
+#include "game/view/component/mission/ScriptedMission.h"
+
+#include "game/model/AssetsModel.h"
+#include "game/model/GameModelLocator.h"
+#include "game/model/ModelLocator.h"
+#include "game/util/Layout.h"
+#include "game/util/MathUtils.h"
+#include "game/view/component/mission/ItemSpawner.h"
+#include "game/view/component/mission/ShowdownJudge.h"
+
+namespace game {
+
+ScriptedMission::ScriptedMission(const MissionScript& script, Ref<AssetManager>& managerSlot)
+    : AMission(script.levelID), _script(script), _manager(managerSlot) {}
+
+void ScriptedMission::prepareAsset() {
+    prepareAtlases();
+    const int factor = AssetsModel::scaleFactor();
+    assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
+    _manager->enqueue(std::string(_script.textureFolder));
+    _manager->enqueue(std::string(_script.soundFolder));
+    _manager->loadQueue({this, [this](double ratio) {
+                             if (ratio < 1)
+                                 return;
+                             initializePools();
+                             assetsModel().initializeShots();
+                             assetsModel().initializeExplosion();
+                             init();
+                         }});
+    device().debug("preparing level assets");
+}
+
+void ScriptedMission::init() {
+    AMission::init();
+    visible = false;
+    buildScene();
+
+    itemSpawner = make<ItemSpawner>();
+    itemSpawner->spawnContainers = {addChild(make<Sprite>())};
+    addChild(_bonusLevelContainer)->addChild(_bonusLevelSpawnContainer);
+    _bonusLevelContainer->visible = false;
+    model().backgroundAssetsReady = true;
+}
+
+std::vector<Ref<Sprite>> ScriptedMission::makeRows(std::size_t count) {
+    std::vector<Ref<Sprite>> rows;
+    for (std::size_t number = 0; number < count; ++number)
+        rows.emplace_back(make<Sprite>())->name = rowName(number);
+    return rows;
+}
+
+std::vector<Ref<Sprite>> ScriptedMission::addRows(std::size_t count) {
+    std::vector<Ref<Sprite>> rows = makeRows(count);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        addChild(*row);
+    return rows;
+}
+
+void ScriptedMission::addEnemySpawner(const Ref<ASpawner>& spawner, std::vector<Ref<Sprite>> rows) {
+    spawner->spawnContainers = std::move(rows);
+    spawner->spawnContainers.push_back(_bonusLevelSpawnContainer);
+    enemySpawner = addChild(spawner);
+}
+
+void ScriptedMission::addScenerySpawner(const Ref<ASpawner>& spawner, std::vector<Ref<Sprite>> rows) {
+    spawner->spawnContainers = std::move(rows);
+    AFXSpawner = addChild(spawner);
+}
+
+Ref<Image> ScriptedMission::addScenery(Sprite& parent, const Ref<Image>& picture) {
+    picture->touchable = false;
+    return parent.addChild(picture);
+}
+
+void ScriptedMission::addClouds(const Ref<Image>& clouds, double top, double speed) {
+    _clouds = addScenery(*this, clouds);
+    MathUtils::scaleProportionalByWidth(*_clouds, screenWidth());
+    _clouds->y = scaled(top);
+    _cloudsScrollSpeed = scaled(speed);
+}
+
+void ScriptedMission::advanceTime() {
+    if (_clouds)
+        scrollClouds(*_clouds, _cloudsScrollSpeed);
+}
+
+void ScriptedMission::initStartMission() {
+    AMission::initStartMission();
+    model().sneakPeek->setState(_script.intro);
+}
+
+void ScriptedMission::startMission() {
+    AMission::startMission();
+    if (AFXSpawner)
+        AFXSpawner->startSpawningAFX();
+    enemySpawner->startSpawningFirstWave();
+    itemSpawner->startSpawning();
+    say(_script.startLine);
+    playMusic(_script.music);
+}
+
+void ScriptedMission::resumeGame() {
+    if (isPlayPaused())
+        playMusic(_script.musicAfterPause);
+    AMission::resumeGame();
+}
+
+void ScriptedMission::preinitializeBonusLevel() {
+    AMission::preinitializeBonusLevel();
+    if (isBonus())
+        model().sneakPeek->setState(SneakPeek::STATE_MISSION_BONUS);
+}
+
+void ScriptedMission::initBonusLevel() {
+    AMission::initBonusLevel();
+    showBonusScene(true);
+    playMusic(_script.bonusMusic);
+}
+
+void ScriptedMission::bonusLevelComplete() {
+    AMission::bonusLevelComplete();
+    gameModel().updateBonusLevelStats(_script.bonusStatId, gameModel().currentBonusLevelScore);
+    (*enemySpawner.*wave().start)();
+    showBonusScene(false);
+    playMusic(_script.musicAfterBonus);
+}
+
+void ScriptedMission::showTime() {
+    AMission::showTime();
+    say(_script.showdownLine);
+}
+
+void ScriptedMission::stopTargeting() {
+    AMission::stopTargeting();
+    AEnemy& boss = *gameModel().currentBoss.get();
+    const Rect mark = targeting().circleComplete().stageBounds();
+    switch (judgeShot(mark.overlaps(vulnerablePart(boss.targetBox(), boss.patrolSide)), targetingTime())) {
+    case Verdict::HardHit:
+        boss.hardHit();
+        playSound(_script.heavyHitSound);
+        maybeTaunt();
+        break;
+    case Verdict::Perfect:
+        playSound(_script.heavyHitSound);
+        playSound(sharedSound("perfect"));
+        boss.perfect();
+        break;
+    case Verdict::Miss:
+        playSound(sharedSound("wystrzal ciezkie dzialo"));
+        playSound(sharedSound("you missed"));
+        break;
+    case Verdict::Discharge:
+        _launchingSound = startSound(sharedSound("rozladowanie dziala"));
+        break;
+    }
+}
+
+void ScriptedMission::maybeTaunt() {
+    if (!chance(0.5) || _tauntCooldown)
+        return;
+    _tauntCooldown = JUGGLER->delayCall(3s, {});
+    if (isBossKilled)
+        return;
+    const double roll = MathUtils::randomRange(0, 1);
+    say(_script.taunts.at(roll < 0.4 ? 0 : roll < 0.7 ? 1 : 2));
+}
+
+void ScriptedMission::say(const VillainLine& line) {
+    playSound(levelSound(line.voice));
+    showSubtitles(line.text, line.bandWidth, line.duration);
+}
+
+void ScriptedMission::initLevelComplete() {
+    AMission::initLevelComplete();
+    model().sneakPeek->setState(_script.outroWin);
+}
+
+void ScriptedMission::levelComplete() {
+    AMission::levelComplete();
+    model().nextLevel(levelID);
+}
+
+void ScriptedMission::initGameOver() {
+    AMission::initGameOver();
+    model().sneakPeek->setState(_script.outroLose);
+}
+
+void ScriptedMission::garbage() {
+    AMission::garbage();
+    purgePools();
+    AssetsModel& assets = assetsModel();
+    assets.purgeShots();
+    assets.purgeTargeting();
+    assets.purgeExplosion();
+    _manager->purge();
+    assets.currentAssetManager = nullptr;
+}
+
+} // namespace game
