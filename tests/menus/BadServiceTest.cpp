@@ -16,9 +16,9 @@ TEST_F(BadServiceTest, NonsenseBringsTheConnectionPopUpAndStoresNothing) {
     const std::string tooLong = json({{"name", "Anna"}, {"locale", std::string(1 << 20, 'x')}}).dump();
     start();
     tap("ButtonProfile");
-    for (const std::string& reply :
-         {std::string("220 mail ready\r\n"), httpReply("<html>"), httpReply("null"), httpReply(R"({"name": []})"),
-          httpReply(R"({"name": "f", "locale": "pl_PL"})"), httpReply(R"({"name": "Anna"})", 503), httpReply(tooLong)}) {
+    for (const std::string& reply : {std::string("220 mail ready\r\n"), httpReply("<html>"), httpReply("null"),
+                                     httpReply(R"({"name": []})"), httpReply(R"({"name": "f", "locale": "pl_PL"})"),
+                                     httpReply(R"({"name": "Anna"})", 503), httpReply(tooLong)}) {
         replyWith(reply);
         registerAs("Anna");
         waitForOverlay("STATE_POP_UP_ERROR_IC");

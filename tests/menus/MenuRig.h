@@ -83,7 +83,8 @@ protected:
             overlay, [&] { return look().overlay == overlay; }, seconds);
     }
     void waitForReplies() {
-        waitUntil("the network", [&] { return game->isNetworkIdle(); }, 60);
+        waitUntil(
+            "the network", [&] { return game->isNetworkIdle(); }, 60);
     }
 
     support::TempFolder folder;

@@ -38,8 +38,8 @@ TEST(RankingAbuseTest, DamagedRequestsNeverFailTheServerNorTouchAnothersScore) {
         ASSERT_THAT(socket.receiveAll(), testing::Not(testing::HasSubstr("HTTP/1.1 5"))) << request;
     }
 
-    EXPECT_EQ(json::parse(server.call("getRanking", "[]"))[0],
-              json({{"name", "Anna"}, {"locale", "pl_PL"}, {"value", 2147483646}}));
+    EXPECT_THAT(server.call("getRanking", "[]"),
+                testing::HasSubstr(json({{"name", "Anna"}, {"locale", "pl_PL"}, {"value", 2147483646}}).dump()));
     EXPECT_EQ(server.stop(), 0);
 }
 

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <limits>
 #include <sstream>
 
 namespace game {
@@ -57,11 +55,8 @@ std::vector<RankingEntry> readRanking(const json& reply) {
     return entries;
 }
 
-int readPosition(const json& reply) {
-    using Limits = std::numeric_limits<int>;
-    if (!reply.is_number())
-        return 0;
-    return static_cast<int>(std::clamp<double>(reply.get<double>(), Limits::min(), Limits::max()));
+double readPosition(const json& reply) {
+    return reply.is_number() ? reply.get<double>() : 0;
 }
 
 } // namespace game

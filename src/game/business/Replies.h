@@ -26,6 +26,6 @@ bool readSuccess(const nlohmann::json& reply);
 /// Empty for anything but a list.
 std::vector<RankingEntry> readRanking(const nlohmann::json& reply);
 /// 0 for anything but a number.
-int readPosition(const nlohmann::json& reply);
+double readPosition(const nlohmann::json& reply);
 
 } // namespace game

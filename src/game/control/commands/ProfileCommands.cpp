@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-void refuse(const Handle<Profile>& asker, OverlayState popUp, Profile::ViewState view) {
+void refuse(const Handle<Profile>& asker, SneakPeek::OverlayState popUp, Profile::ViewState view) {
     if (asker) {
         model().sneakPeek->setState(popUp);
         asker->setState(view);
