@@ -53,14 +53,14 @@ def gatling():
 def mech_cannons():
     """Starts as the mech turns, so its servos come first; then the two arms take turns."""
     servo = buzz(0.55, glide(0.55, 160, 420, 520), formants=[(1400, 500)]) * swell(0.55, 0.1, 0.08)
-    left = scatter(every(0.2, 10), lambda: mix(gun(0.2, 560, 1), 0.3 * clank(0.12, 420)))
-    right = scatter(every(0.2, 10), lambda: mix(gun(0.2, 700, 1), 0.3 * clank(0.12, 530)))
+    left = scatter(every(0.2, 10), lambda: mix(gun(0.2, 560, 0.6), 0.3 * clank(0.12, 420)))
+    right = scatter(every(0.2, 10), lambda: mix(gun(0.2, 700, 0.6), 0.3 * clank(0.12, 530)))
     return reverb(mix(0.3 * servo, at(0.45, 0.5 * clank(0.15, 700)), at(0.55, left), at(0.65, right)), 0.7, 0.2)
 
 
 @sound("seria ciezka", SEA, SHOT, trim=3)
 def deck_gun():
-    shots = scatter(every(0.125, 16), lambda: mix(gun(0.16, 480, 1), 0.35 * clank(0.15, 310), 0.3 * bubble()))
+    shots = scatter(every(0.125, 16), lambda: mix(gun(0.16, 560, 0.6), 0.35 * clank(0.15, 310), 0.3 * bubble()))
     return reverb(lowpass(mix(shots, at(1.9, 0.3 * debris(0.5, 14, bubble))), 2200), 0.9, 0.3, 1500)
 
 
@@ -82,9 +82,9 @@ def harpoon():
 
 @sound("4_TRAFIENIE_GRACZA_1", MISSIONS, SHOT, trim=-3)
 def hit_on_the_vest():
-    return mix(0.3 * whoosh(0.05, 3500, 1500), at(0.03, mix(thump(0.14, 260, 70), 0.9 * crack(0.08, 600))))
+    return mix(0.3 * whoosh(0.05, 3500, 1500), at(0.03, mix(0.6 * thump(0.12, 420, 90), crack(0.12, 700, 1.5))))
 
 
 @sound("3_TRAFIENIE_GRACZA_2", MISSIONS, SHOT, trim=-3)
 def hit_on_the_helmet():
-    return mix(0.8 * thump(0.11, 330, 90), 0.7 * clank(0.2, 640), at(0.02, 0.25 * debris(0.1, 4, gravel)))
+    return mix(0.5 * thump(0.11, 330, 90), 0.8 * clank(0.2, 640), at(0.02, 0.25 * debris(0.1, 4, gravel)))

@@ -68,13 +68,14 @@ def helicopter_hovering():
 @sound("bomber fly", SKY, ENGINE, trim=-1)
 def bomber():
     """Four engines, never quite in step. Asked for every 1.5 s, so each fades under the next."""
-    engines = [buzz(2.4, glide(2.4, pitch, pitch * 0.96), 0.7, 2600, [(260, 250)]) for pitch in (82, 83.6, 85.1, 87)]
+    cowling = [(260, 150), (620, 300)]
+    engines = [buzz(2.4, glide(2.4, pitch, pitch * 0.96), 0.4, 2600, cowling) for pitch in (82, 83.6, 85.1, 87)]
     return fade(drive(mix(*engines, 0.8 * air(2.4, 700)), 1.5), 0.7, 1.1)
 
 
 @sound("1_SILNIK_PODWODA", SEA, ENGINE, trim=-1, repeats=2)
 def submarine():
-    motor = buzz(2, 55, 0.7, 1200, [(170, 80), (440, 120)]) * (1 + 0.45 * sine(2, 4))
-    wash = rumble(2, 700) * (1 + 0.7 * sine(2, 4))
-    pistons = scatter(every(0.25, 8) + 0.05, lambda: lowpass(clank(0.18, 290), 1200))
+    motor = buzz(2, 55, 0.3, 1200, [(170, 40), (500, 200)]) * (1 + 0.45 * sine(2, 4))
+    wash = rumble(2, 1000) * (1 + 0.7 * sine(2, 4))
+    pistons = scatter(every(0.25, 8) + 0.05, lambda: lowpass(clank(0.18, 430), 1800))
     return mix(0.6 * motor, 0.5 * wash, 0.45 * pistons, 0.2 * scatter(uniform(0, 2, 16), bubble, 0.7))

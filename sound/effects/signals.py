@@ -3,7 +3,7 @@
 import numpy as np
 
 from studio.catalogue import SHARED, SIGNAL, sound
-from studio.dsp import at, buzz, curve, decay, every, glide, mix, reverb, scatter, sine, swell
+from studio.dsp import at, buzz, decay, every, fade, glide, mix, reverb, scatter, sine, swell
 from studio.foley import chime, clank, crack, debris, gravel, thump, whoosh
 
 STAR_PITCHES = (784, 880, 988, 1175, 1568)  # G A B D G: up the village's scale to its octave
@@ -53,7 +53,7 @@ def charging():
     def hum(seconds, start, end):
         pitch = glide(seconds, start, end)
         throb = 1 + 0.35 * sine(seconds, pitch / 30)
-        return buzz(seconds, pitch, 1.4, 5000) * throb * swell(seconds, 0.03, 0.03) * curve(seconds, {0: 0.6, seconds: 1})
+        return fade(buzz(seconds, pitch, 1.4, 5000) * throb * glide(seconds, 0.6, 1), 0.03, 0.03)
 
     def breech(pitch):
         return mix(clank(0.25, pitch), 0.8 * thump(0.14, 240, 80))
@@ -61,7 +61,8 @@ def charging():
     (opens, shuts), (ready, late) = SLACK, PERFECT
     ratchet = scatter(every(0.075, 7), lambda: clank(0.05, 1100))
     countdown = [at(ready - 0.4 * n, 0.3 * chime(0.2, 784)) for n in (3, 2, 1)]
-    bells = [at(time, 0.7 * chime(0.3, (1568, 2093)[n % 2])) for n, time in enumerate(np.arange(ready, late - 0.1, 0.1))]
+    trill = np.arange(ready, late - 0.1, 0.1)
+    bells = [at(time, 0.7 * chime(0.3, (1568, 2093)[n % 2])) for n, time in enumerate(trill)]
     return mix(
         0.45 * ratchet,
         at(0.55, 0.7 * breech(520)),

@@ -36,13 +36,13 @@ def village():
 
 
 def storm():
-    """The third bar ends as his face comes out of the dark."""
+    """The village's tune turns sour, and the third bar ends as his face comes out of the dark."""
     score = _filling(7.3 * 4 / 3, 4)
-    score.part("tremolo strings", -1, hold=1).melody(1, "D3+A3:8 | D3+Bb3+Eb4:8", force=72).melody(
-        3, "F3+B3+D4+Ab4:8 | D4+F4+A4+D5:8", force=108
-    )
-    score.part("cello", -2, 0.2).melody(1, "D2:3 Eb2 D2:4 | D2:3 Eb2 F2:2 Eb2:2 | Ab2:4 A2:4 | D2:8")
+    dread = "D3+A3+F4:8 | D3+Bb3+Eb4+G4:8 | F3+B3+D4+Ab4:8 | D4+F4+A4+D5:8"
+    score.part("tremolo strings", 1, hold=1).melody(1, dread, force=106)
+    score.part("cello", 0, 0.2).melody(1, "D2:3 Eb2 D2:4 | D2:3 Eb2 F2:2 Eb2:2 | Ab2:4 A2:4 | D2:8")
     score.part("timpani", -2).melody(3, "A2:.5 " * 16, force=70).melody(4, "D2:2 D2 D2 D2:4", force=120)
+    score.part("oboe", -2, -0.3).melody(1, "A4:2 F4 A4 D5:2 C#5 D5 | Eb5:6 -:2")
     score.part("church organ", 1).melody(4, "D2+D3+A3+D4+F4:7 -")
     score.part("choir", -3, -0.2).melody(3, "B3+F4:8 | A3+D4+F4:7 -")
     return score

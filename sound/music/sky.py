@@ -59,7 +59,8 @@ def scramble():
     score = Score(CHASE_TEMPO)
     score.part("trumpet").melody(1, "D4:.5 F4:.5 A4 D5:2 -:4 | -:3 A4 C5 D5+A5:3", force=108)
     score.part("brass", -3).melody(1, "D3+A3 - D3+A3+F4:2 -:4 | -:3 F3+C4 G3+E4 D3+A3+F#4:3")
-    score.drums("standard", -5).beat(1, snare="xxX.X...oooooooo").beat(2, snare="ooooxxX.X.X.....", crash="." * 10 + "X.....")
+    drums = score.drums("standard", -5).beat(1, snare="xxX.X...oooooooo")
+    drums.beat(2, snare="ooooxxX.X.X.....", crash="..........X.....")
     return mix(levelled(score.play_mono(), 0), levelled(whoosh(3.4, 500, 2600, 900, 400, q=2), -12))
 
 
@@ -87,9 +88,11 @@ def airport():
     score.part("electric piano", -9, -0.4).figure(9, BRIDGE_CHORDS + LOUNGE_CHORDS, "x:3 -:2 x:3", "C4", 70)
     score.part("upright bass", -3).figure(1, chords, "0:3 2 0:3 2", "F1", 104)
     rim = "x.....x.....x.......x.....x....."
-    score.drums("jazz", -7).beat(1, 24, kick="x.....o.", rim=rim, shaker="xoo.").beat(9, 8, conga="......xo", ride="o...")
+    drums = score.drums("jazz", -7).beat(1, 24, kick="x.....o.", rim=rim, shaker="xoo.")
+    drums.beat(9, 8, conga="......xo", ride="o...")
 
-    airliner = mix(fade(rumble(7, 600), 2.5, 4.5), whoosh(7, 900, 2200, 1100, 600), 0.3 * whoosh(7, 3600, 4200, 2600, q=40))
+    turbines = 0.3 * whoosh(7, 3600, 4200, 2600, q=40)
+    airliner = mix(fade(rumble(7, 600), 2.5, 4.5), whoosh(7, 900, 2200, 1100, 600), turbines)
     address = mix(*(at(0.3 * n, chime(1.6, pitch)) for n, pitch in enumerate((698, 880, 1047))))
     return mix(
         levelled(score.play(), 0),

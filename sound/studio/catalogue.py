@@ -34,14 +34,14 @@ class Kind:
     quality: int = 3
 
 
-VOICE = Kind("voice", -18, db(-7), level.average)
-MUSIC = Kind("music", -29, db(-14), level.average, quality=2)
-JINGLE = Kind("jingle", -21, db(-9))
-BLAST = Kind("blast", -21, db(-9))
-CRY = Kind("cry", -23, db(-11))
-SIGNAL = Kind("signal", -24, db(-11))
-SHOT = Kind("shot", -26, db(-10))
-ENGINE = Kind("engine", -28, db(-14))
+VOICE = Kind("voice", -19, db(-8), level.average)
+MUSIC = Kind("music", -30, db(-15), level.average, quality=2)
+JINGLE = Kind("jingle", -22, db(-10))
+BLAST = Kind("blast", -22, db(-10))
+CRY = Kind("cry", -24, db(-12))
+SIGNAL = Kind("signal", -25, db(-12))
+SHOT = Kind("shot", -27, db(-12))
+ENGINE = Kind("engine", -29, db(-15))
 
 
 @dataclass(frozen=True)

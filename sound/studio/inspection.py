@@ -4,12 +4,14 @@ import difflib
 import re
 import subprocess
 import tempfile
+from pathlib import Path
 
 import numpy as np
 
 from .catalogue import ASSETS, INTRO
 from .dsp import RATE, at, db, duration, fit, highpass, mix, samples
 
+ENGLISH = "/usr/share/pocketsphinx/model/en-us"
 MOST_BYTES = 8_000_000
 MOST_INTRO_BYTES = 900_000  # a browser shows nothing until it has these
 
@@ -89,25 +91,34 @@ def check_busy_rounds(sounds, seconds=20):
     return faults
 
 
-def _recognise(signal):
-    mono = np.pad(signal.mean(axis=0), RATE // 2)
+def _for_recogniser(signal):
+    mono = np.pad(signal.mean(axis=0), RATE // 4)
     length = len(mono) * 16000 // RATE
     resampled = np.fft.irfft(np.fft.rfft(mono)[: length // 2 + 1], length) * length / len(mono)
-    # The recogniser was trained on microphones, and stumbles over perfect silence.
+    # It was trained on microphones, and stumbles over perfect silence.
     resampled += np.random.default_rng(0).normal(0, db(-70), length)
-    with tempfile.NamedTemporaryFile(suffix=".raw") as file:
-        file.write((resampled * 32767).astype("<i2").tobytes())
-        file.flush()
-        command = ["pocketsphinx_continuous", "-infile", file.name, "-logfn", "/dev/null"]
-        return subprocess.run(command, stdout=subprocess.PIPE, text=True, check=True).stdout.split()
+    return (resampled * 32767).astype("<i2").tobytes()
+
+
+def _recognise(signals):
+    """The words heard in each, with a model of general English that knows nothing of the script."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        for number, signal in enumerate(signals):
+            (folder / f"{number}.raw").write_bytes(_for_recogniser(signal))
+        (folder / "list").write_text("".join(f"{number}\n" for number in range(len(signals))))
+        model = f"-hmm {ENGLISH}/en-us -lm {ENGLISH}/en-us.lm.bin -dict {ENGLISH}/cmudict-en-us.dict"
+        command = f"pocketsphinx_batch {model} -adcin yes -cepdir . -cepext .raw -ctl list -hyp heard"
+        subprocess.run(command.split(), cwd=folder, capture_output=True, check=True)
+        return [line.rpartition("(")[0].split() for line in (folder / "heard").read_text().splitlines()]
 
 
 def listen(entries):
+    entries = [entry for entry in entries if entry.words]
     caught = spoken = 0
-    for entry in entries:
-        if entry.words:
-            said, heard = re.findall(r"[a-z']+", entry.words.lower()), _recognise(decode(entry))
-            right = sum(block.size for block in difflib.SequenceMatcher(None, said, heard).get_matching_blocks())
-            print(f"{right:3}/{len(said):<3} {entry.name}: {' '.join(heard)}")
-            caught, spoken = caught + right, spoken + len(said)
+    for entry, heard in zip(entries, _recognise([decode(entry) for entry in entries])):
+        said = re.findall(r"[a-z']+", entry.words.lower())
+        right = sum(block.size for block in difflib.SequenceMatcher(None, said, heard).get_matching_blocks())
+        print(f"{right:3}/{len(said):<3} {entry.name}: {' '.join(heard)}")
+        caught, spoken = caught + right, spoken + len(said)
     print(f"caught {caught} words of {spoken}")

@@ -25,7 +25,7 @@ from .dsp import RATE, mix, pan, reverb
 BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 INSTRUMENTS = {
     "electric piano": 4, "celesta": 8, "glockenspiel": 9, "vibraphone": 11, "marimba": 12, "xylophone": 13,
-    "bells": 14, "church organ": 19, "accordion": 21, "guitar": 24, "muted guitar": 28, "rock guitar": 29,
+    "bells": 14, "church organ": 19, "accordion": 21, "guitar": 24, "rock guitar": 29,
     "upright bass": 32, "picked bass": 34, "fretless bass": 35, "fiddle": 40, "cello": 42, "tremolo strings": 44,
     "pizzicato": 45, "harp": 46, "timpani": 47, "strings": 48, "slow strings": 49, "choir": 52, "orchestra hit": 55,
     "trumpet": 56, "trombone": 57, "tuba": 58, "muted trumpet": 59, "horns": 60, "brass": 61, "saxophone": 65,

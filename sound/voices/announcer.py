@@ -6,7 +6,7 @@ from studio.level import levelled
 from studio.score import Score
 from studio.speech import Actor, on_stage, say
 
-ANNOUNCER = Actor("slt", pitch=190, reach=6, pace=1.1)
+ANNOUNCER = Actor("rms", pitch=138, reach=6, size=0.95, chest=260)
 
 
 def _showdown():
@@ -35,18 +35,18 @@ def _game_over():
 def _call(name, script, start=0, flourish=None, within=2, trim=0):
     @sound(name, SHARED, VOICE, within=within, words=script, trim=trim)
     def _():
-        voice = levelled(at(start, echo(on_stage(say(ANNOUNCER, script)), 0.16, 0.13, 2)), 0)
-        return mix(voice, levelled(flourish().play_mono(), -7)) if flourish else voice
+        voice = levelled(at(start, echo(on_stage(say(ANNOUNCER, script)), 0.16, 0.08, 2)), 0)
+        return mix(voice, levelled(flourish().play_mono(), -8)) if flourish else voice
 
 
-_call("level one", "*Level *one~!")
-_call("level two", "*Level *two~!")
-_call("level 3", "*Level *three~!")
-_call("showdown", "*Showdown~!", 0.9, _showdown, within=3)
-_call("bonus level", "*Bonus *level!", 1.0, _bonus, within=3)
-_call("game over", "*Game~ *over~.", 1.4, _game_over, within=3.5)
+_call("level one", "*Level *one!")
+_call("level two", "*Level *two!")
+_call("level 3", "*Level *three!")
+_call("showdown", "*Showdown~!", 1.15, _showdown, within=3)
+_call("bonus level", "*Bonus *level!", 1.25, _bonus, within=3)
+_call("game over", "*Game *over~.", 1.6, _game_over, within=3.5)
 # These two start with a blast, and wait for the worst of it to pass.
 _call("perfect", "*Perfect!", 0.25)
-_call("you missed", "You *missed~.", 0.35)
+_call("you missed", "*You *missed!", 0.35)
 # Heard often, so kept back.
-_call("headshot", "*Head shot!", trim=-4)
+_call("headshot", "*Headshot!", trim=-4)

@@ -6,46 +6,46 @@ from studio.catalogue import MISSIONS, SEA, SHARED, SKY, VILLAGE, VOICE, sound
 from studio.dsp import at, drive, duration, fade, mix
 from studio.speech import Actor, cry, laugh, on_stage, say
 
-MURKON = Actor("awb", pitch=84, reach=7, size=1.05, pace=1.12, growl=0.12)
-BARKING = replace(MURKON, pitch=100, reach=8, growl=0.25)
-PURRING = replace(MURKON, pitch=76, reach=6, pace=1.2, breath=0.08)
+MURKON = Actor("awb", pitch=84, reach=7, size=1.04, pace=1.1, growl=0.1)
+BARKING = replace(MURKON, pitch=94, reach=7.5, growl=0.18)
+PURRING = replace(MURKON, pitch=76, reach=6, pace=1.16, breath=0.05)
 SULKING = replace(MURKON, pitch=92, reach=8, tremble=0.3)
 SOBBING = replace(MURKON, pitch=118, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
 
 # Name: (seconds that the subtitle shows, manner, phrase...).
 LINES = {
     VILLAGE: {
-        "do ataku glupcy": (3, BARKING, "*Attack~!", "You *fools~~!"),
-        "czolgi do boju": (2.5, BARKING, "*Tank *attack~!"),
-        "gasic ich": (2.5, BARKING, "*Take him *down~~!"),
-        "ognia ognia": (2.5, BARKING, "*Fire!", "*Fire~~!"),
-        "wszystko musze robic sam": (3, SULKING, "I have to do *everything~ *myself!"),
-        "moja babcia lepiej strzela": (3, MURKON, "My *grandmother~ shoots better than *that!"),
+        "do ataku glupcy": (3, BARKING, "*Attack!", "You *fools~!"),
+        "czolgi do boju": (2.5, BARKING, "*Tank *attack!"),
+        "gasic ich": (2.5, BARKING, "*Take him *down!"),
+        "ognia ognia": (2.5, BARKING, "*Fire! *Fire!"),
+        "wszystko musze robic sam": (3, SULKING, "I have to do *everything *myself!"),
+        "moja babcia lepiej strzela": (3, MURKON, "My *grandmother shoots better than *that!"),
         "najpierw": (3, MURKON, "I'm going to *destroy this village and then the *whole country!"),
         "moje jaja sa slodsze niz wasze jablka": (3, PURRING, "My *nuts are *sweeter than your *apples!"),
     },
     SKY: {
-        "helikoptery do ataku": (3, BARKING, "*Helicopters,", "*attack~!"),
-        "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him, *boys~!"),
+        "helikoptery do ataku": (3, BARKING, "*Helicopters *attack~!"),
+        "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack~!"),
-        "bombowce do ataku": (2.5, BARKING, "*Bombers,", "*attack~!"),
-        "osmalimy wam piorka": (3, MURKON, "We will *smoke~ your *feathers!"),
+        "bombowce do ataku": (2.5, BARKING, "*Bombers *attack~!"),
+        "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
         "bomby w dol": (3, BARKING, "*Bombs *away~~~!"),
-        "to moje niebo": (3, MURKON, "This *sky~ is *mine~~!"),
-        "zegnaj frajerze": (3, MURKON, "*Goodbye~,", "*loser~!"),
+        "to moje niebo": (3, MURKON, "*This *sky is *mine~!"),
+        "zegnaj frajerze": (3, MURKON, "*Goodbye *loser!"),
         "uwielbiam zapach": (3, PURRING, "I *love~ the smell of *destruction in the *morning."),
-        "twoj koniec jest bliski": (3, PURRING, "Your *end~ is *near~~!"),
+        "twoj koniec jest bliski": (3, MURKON, "*Your *end is *near!"),
     },
     SEA: {
-        "nurkowie do ataku": (3, BARKING, "*Divers,", "*attack~!"),
-        "mechaniczne rekiny do boju": (2.5, BARKING, "*Mechanical *sharks, *attack!"),
-        "naprzod chopcy do ataku": (2.5, BARKING, "Let's *move~ it, boys!"),
-        "uboty do ataku": (2.5, BARKING, "*Submarines,", "*attack~!"),
+        "nurkowie do ataku": (3, BARKING, "*Divers *attack~!"),
+        "mechaniczne rekiny do boju": (2.5, BARKING, "*Mechanical *sharks *attack!"),
+        "naprzod chopcy do ataku": (2.5, BARKING, "Let's *move it boys!"),
+        "uboty do ataku": (2.5, BARKING, "*Submarines *attack~!"),
         "plyniemy po ciebie": (2.5, PURRING, "We are *coming to *get you!"),
-        "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste my *torpedoes~!"),
+        "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste my *torpedoes!"),
         "zobaczymy jaki z ciebie twardziel": (2.5, MURKON, "We shall *see how *tough you are!"),
-        "no i sie doigrales": (2.5, BARKING, "*That's~ *it!"),
-        "pojdziesz na dno": (2.5, MURKON, "*You will go *down~~!"),
+        "no i sie doigrales": (2.5, BARKING, "*That's *it!"),
+        "pojdziesz na dno": (2.5, MURKON, "*You will go *down!"),
         "to twoja matka czy kuter rybacki": (2.5, MURKON, "Is it your *mother or a *fishing cutter?"),
     },
 }
@@ -58,15 +58,14 @@ SCENES = {
     "tym razem ci sie udalo ale to byl przypadek": (
         VILLAGE, 5.5, SULKING, {(0, 1.8): "*This time you *made it,", (2.05, 3.9): "but it was *only a *coincidence!"}),
     "nigdy mnie nie pokonasz": (
-        VILLAGE, 3.3, MURKON, {(0, 0.7): "*You~ will,", (0.85, 2.25): "*never~ *defeat me!"}),
+        VILLAGE, 3.3, MURKON, {(0, 0.7): "*You~ will,", (0.85, 2.25): "*never *defeat me!"}),
     "to nie koniec": (
-        SKY, 5.5, SULKING, {(0, 1.8): "You will *see me *again!", (2.05, 4.45): "It is *not~ *over~~ *yet~!"}),
+        SKY, 5.5, SULKING, {(0, 1.8): "You will *see me *again!", (2.05, 4.45): "It is *not *over~ *yet!"}),
     "chcesz jeszcze": (SKY, 3, MURKON, {(0, 1.5): "Do you *want some *more~?"}),
-    "spij z rybami v2": (SEA, 3, PURRING, {(0, 1.9): "*Sleep~ with the *fishes."}),
+    "spij z rybami v2": (SEA, 3, PURRING, {(0, 1.9): "*Sleep with the *fishes."}),
 }  # fmt: skip
 
-BREATH = 0.2  # between phrases
-GLOATS = {"zegnaj frajerze", "bomby w dol"}  # short enough to leave time for a laugh
+GLOATS = {"zegnaj frajerze", "bomby w dol", "pojdziesz na dno"}  # short enough to leave time for a laugh
 
 
 def _line(name, folder, seconds, actor, phrases):
@@ -74,10 +73,10 @@ def _line(name, folder, seconds, actor, phrases):
     def _():
         spoken = say(actor, phrases[0], seconds - 0.1)
         for phrase in phrases[1:]:
-            start = duration(spoken) - 0.09 + BREATH
+            start = duration(spoken)
             spoken = mix(spoken, at(start, say(actor, phrase, seconds - 0.1 - start)))
         if name in GLOATS:
-            spoken = mix(spoken, at(duration(spoken), 0.7 * laugh(MURKON, 3, 0.15, 9)))
+            spoken = mix(spoken, at(duration(spoken), 0.7 * laugh(MURKON, 3, 0.17, 9)))
         return on_stage(spoken)
 
 
@@ -112,10 +111,11 @@ def lament():
 
     wail = 0.6 * fade(cry(SOBBING, "w aa1", 1.4, 6, 13, 12, 9, 2), 0.02, 0.6)
     phrases = [at(start, say(SOBBING, text)) for start, text in LAMENT.items()]
-    return on_stage(mix(sobs(5), at(4.55, sobs(2)), at(7.2, sobs(3)), at(10.3, sobs(3)), at(16.2, wail), *phrases), 0.15)
+    between = [at(start, sobs(count)) for start, count in ((0, 5), (4.55, 2), (7.2, 3), (10.3, 3))]
+    return on_stage(mix(*phrases, *between, at(16.2, wail)))
 
 
 @sound("aarrrgh", MISSIONS, VOICE, within=2.6)
 def dying_cry():
-    throat = replace(MURKON, growl=0.6, breath=0.25, tremble=0.7)
-    return on_stage(fade(drive(cry(throat, "aa1 r g", 2.1, 10, 19, 20, 18, 15, 10, 1), 3), 0.02, 0.5), 0.25)
+    throat = replace(MURKON, growl=0.45, breath=0.08, tremble=0.5)
+    return on_stage(fade(drive(cry(throat, "aa1 r g", 2.1, 10, 19, 20, 18, 15, 10, 1), 1.8), 0.02, 0.5), 0.15)

@@ -5,13 +5,13 @@ from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
 from voices.murkon import BARKING
 
-NARRATOR = Actor("rms", pitch=104, reach=4.5, pace=1.02)
+NARRATOR = Actor("rms", pitch=104, reach=4.5, pace=1.12, chest=150)
 
 # (From, by when): phrase.
 STORY = {
     (1.4, 6.2): "*Once, the sun rose over a *small and *happy land.",
-    (7.0, 9.6): "The *fields were *golden,",
-    (9.0, 12.6): "and *nobody ever *locked a *door.",
+    (7.0, 9.2): "The *fields were *golden,",
+    (9.3, 12.8): "and *nobody ever *locked a *door.",
     (13.6, 17.1): "But *one day, the *sky turned *black.",
     (19.2, 20.4): "*Murkon~.",
     (23.3, 27.8): "His *army took the *land, the *sky and the *sea.",
