@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Viewport.h"
+
+#include <memory>
+#include <set>
+
+namespace engine {
+
+/// Draws with OpenGL ES 2. The host keeps one context current from the renderer's construction to its end.
+///
+/// When the context is lost, the host drops the renderer and makes another for the new context. Each sheet is then
+/// uploaded again when it is next drawn.
+class Renderer {
+public:
+    /// Throws std::runtime_error if the shaders can't be built.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Brings a sheet to the GPU now, so that its first frame need not. Throws AssetError.
+    const SheetImage& upload(Sheet& sheet);
+    /// Fills the whole surface: the quads over `background`, and black bars around them. Throws AssetError.
+    void draw(const std::vector<DrawQuad>& quads, Color background, const Viewport& viewport);
+    /// What draw() left on the surface, fully opaque.
+    static platform::Bitmap readPixels(int width, int height);
+
+    std::size_t sheetCount() const { return _textures->size(); }
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int stageScale = -1;
+    };
+
+    static Program link(const char* variant);
+    void drawBatch(const Batch& batch);
+    void reserveIndices();
+
+    Batcher _batcher;
+    /// The sheets watch this, to learn whether their texture is still there.
+    std::shared_ptr<std::set<unsigned>> _textures = std::make_shared<std::set<unsigned>>();
+    Program _solid, _plain, _shrinking;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    int _sizeLimit = 0;
+};
+
+} // namespace engine

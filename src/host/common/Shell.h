@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "host/common/HostDevice.h"
+#include "host/common/StandInAdverts.h"
+#include "host/common/Toast.h"
+
+namespace game {
+class Main;
+}
+
+namespace host {
+
+/// The parts that differ from host to host. They must outlive the shell.
+struct Services {
+    HostDevice& device;
+    platform::Files& files;
+    platform::Rasterizer& rasterizer;
+    platform::Audio& audio;
+    platform::Storage& storage;
+    platform::Network& network;
+};
+
+/// One running game, with the toast and the adverts over it. A host feeds it time and input, and has it drawn.
+///
+/// Any call may throw AssetError. After the game has asked to exit, nothing reaches it any more.
+class Shell {
+public:
+    /// `uploadSheet` is as in Runtime.
+    Shell(const Services& services, const platform::Settings& settings,
+          std::function<void(engine::Sheet&)> uploadSheet = {});
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+    ~Shell();
+
+    void step();
+    void touch(const platform::TouchInput& input);
+    void wheel(engine::Point position, double notches);
+    void editText(const platform::TextEdit& edit);
+    void back();
+    /// Whether the game is in the foreground, as it is at first.
+    void setActive(bool isActive);
+    bool isActive() const { return _isActive; }
+
+    /// Everything on the screen, back to front; it holds until the next call on the shell.
+    const std::vector<engine::DrawQuad>& picture();
+    void draw(engine::Renderer& renderer, const engine::Viewport& viewport);
+
+    engine::Runtime& runtime() { return _runtime; }
+    const engine::Stage& overlay() const { return *_overlay; }
+
+private:
+    bool isRunning() const { return !_device.hasExited(); }
+    void wakeGameIfDue();
+
+    HostDevice& _device;
+    engine::Ref<engine::Stage> _overlay;
+    engine::TouchProcessor _overlayTouches{*_overlay};
+    Toast _toast{*_overlay};
+    StandInAdverts _adverts;
+    platform::Platform _platform;
+    engine::Runtime _runtime{_platform};
+    engine::Ref<game::Main> _main;
+    std::vector<engine::DrawQuad> _picture;
+    bool _isActive = true;
+    /// The game has been told to stop, by a deactivation or by an advert's page, and awaits an activation.
+    bool _isGameAsleep = false;
+};
+
+} // namespace host

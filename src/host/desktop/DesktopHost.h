@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/common/Shell.h"
+#include "host/common/StepClock.h"
+#include "host/desktop/DesktopDevice.h"
+#include "host/native/DiskFiles.h"
+#include "host/native/FileStorage.h"
+#include "host/native/RsvgRasterizer.h"
+#include "host/network/NativeNetwork.h"
+
+namespace host {
+
+/// The game in a window. Throws an exception whose message is for the user when it can't go on.
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+
+    /// Until the game exits or the window is closed.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void advance();
+    void draw();
+
+    DiskFiles _files;
+    RsvgRasterizer _rasterizer{_files};
+    Window _window;
+    DesktopDevice _device;
+    engine::Renderer _renderer;
+    std::unique_ptr<platform::Audio> _audio;
+    FileStorage _storage;
+    NativeNetwork _network;
+    Shell _shell;
+    StepClock _clock;
+};
+
+} // namespace host

@@ -1,0 +1,109 @@
+#include "host/desktop/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace host {
+namespace {
+
+constexpr int RATE = 44100;
+/// 12 ms: a shot has to sound as the finger lifts.
+constexpr int BUFFER_FRAMES = 512;
+
+int toMixerVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+std::span<std::int16_t> samplesOf(Uint8* bytes, std::size_t size) {
+    return {reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)};
+}
+
+void limit(void* limiter, Uint8* stream, int size) {
+    static_cast<Limiter*>(limiter)->process(samplesOf(stream, size));
+}
+
+} // namespace
+
+MixerAudio::MixerAudio(platform::Files& files) : _files(files) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
+        const std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    // Else the decoder would be set up by whichever threads come first.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_SetPostMix(limit, &_limiter);
+}
+
+MixerAudio::~MixerAudio() {
+    _sounds.clear();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+platform::SoundId MixerAudio::load(const std::string& path) {
+    const auto decode = [path](const std::string& bytes) {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!chunk)
+            throw platform::AssetError("the sound " + path + " is damaged: " + Mix_GetError());
+        Limiter::makeHeadroom(samplesOf(chunk->abuf, chunk->alen));
+        return Chunk(chunk, Mix_FreeChunk);
+    };
+    auto decoding = std::async(std::launch::async, decode, _files.read(path));
+    _sounds[++_lastSound].decoding = std::move(decoding);
+    return _lastSound;
+}
+
+bool MixerAudio::isReady(platform::SoundId id) {
+    const auto found = _sounds.find(id);
+    if (found == _sounds.end())
+        return false;
+    Sound& sound = found->second;
+    if (sound.decoding.valid() && sound.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        sound.chunk = sound.decoding.get();
+    return sound.chunk != nullptr;
+}
+
+platform::ChannelId MixerAudio::play(platform::SoundId sound, int times, double volume) {
+    if (!isReady(sound))
+        return 0;
+    const int voice = freeVoice();
+    Mix_Volume(voice, toMixerVolume(volume));
+    if (Mix_PlayChannel(voice, _sounds[sound].chunk.get(), std::max(times, 1) - 1) < 0)
+        return 0;
+    return _voices[voice] = ++_lastChannel;
+}
+
+void MixerAudio::setVolume(platform::ChannelId channel, double volume) {
+    if (const int voice = voiceOf(channel); voice >= 0)
+        Mix_Volume(voice, toMixerVolume(volume));
+}
+
+void MixerAudio::stop(platform::ChannelId channel) {
+    if (const int voice = voiceOf(channel); voice >= 0)
+        Mix_HaltChannel(voice);
+}
+
+void MixerAudio::stopAll() {
+    Mix_HaltChannel(-1);
+}
+
+int MixerAudio::freeVoice() {
+    int voice = 0;
+    while (voice < std::ssize(_voices) && Mix_Playing(voice))
+        ++voice;
+    if (voice == std::ssize(_voices))
+        _voices.resize(Mix_AllocateChannels(std::max(32, 2 * voice)));
+    return voice;
+}
+
+int MixerAudio::voiceOf(platform::ChannelId channel) const {
+    const auto found = std::find(_voices.begin(), _voices.end(), channel);
+    return channel == 0 || found == _voices.end() ? -1 : static_cast<int>(found - _voices.begin());
+}
+
+} // namespace host

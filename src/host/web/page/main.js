@@ -1,0 +1,65 @@
+// Gets everything ready behind the progress bar, asks for a touch, and starts the game.
+import { Audio } from './audio.js';
+import { Drawings } from './drawings.js';
+import { download, Files } from './files.js';
+import { Game } from './game.js';
+import createProgram from './murkon.js';
+import { Network } from './network.js';
+import { readSettings } from './settings.js';
+import { Storage } from './storage.js';
+
+const element = (id) => document.getElementById(id);
+let game;
+
+function fail(reason) {
+  game?.stop();
+  showEnding(`The game can't go on: ${reason}.`);
+}
+
+function requireWebGl() {
+  if (!window.WebAssembly) throw new Error('this browser has no WebAssembly');
+  const context = document.createElement('canvas').getContext('webgl');
+  if (!context) throw new Error('this browser has no WebGL, or has it turned off');
+}
+
+// Each promise moves the bar by its weight.
+function showProgress(promise, weight) {
+  element('progress').max += weight;
+  return promise.then((result) => {
+    element('progress').value += weight;
+    return result;
+  });
+}
+
+// A browser keeps a page silent until it has been touched, and in the intro a touch would skip it.
+function firstTouch(onTouch) {
+  element('progress').hidden = true;
+  element('start').hidden = false;
+  element('start').focus();
+  return new Promise((resolve) => element('cover').addEventListener('click', () => resolve(onTouch()), { once: true }));
+}
+
+async function main() {
+  requireWebGl();
+  const files = new Files(fail);
+  const drawings = new Drawings();
+  const loadAssets = async () => {
+    await files.readIndex();
+    const paths = [...files.pathsIn('symbols'), ...files.pathsIn('fonts')];
+    const load = (path) => (path.endsWith('.svg') ? drawings.load(path) : files.load(path));
+    await Promise.all(paths.map((path) => showProgress(load(path), 1)));
+  };
+  const [settings, program] = await Promise.all([
+    readSettings(),
+    showProgress(download('murkon.wasm').then((wasmBinary) => createProgram({ wasmBinary, printErr: console.warn })), 150),
+    showProgress(loadAssets(), 1),
+  ]);
+
+  const audio = await firstTouch(() => new Audio(files, fail));
+  const storage = new Storage();
+  game = new Game(program, { settings, files, drawings, audio, storage, network: new Network(storage), fail });
+  element('cover').hidden = true;
+  game.start();
+}
+
+main().catch((error) => fail(error.message));

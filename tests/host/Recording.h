@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace host {
+
+/// What the mixer has sent to SDL's disk driver so far.
+class Recording {
+public:
+    explicit Recording(const std::filesystem::path& file);
+
+    /// Whether the stretch of a packaged sound that begins `from` seconds into it can be made out anywhere.
+    bool holds(const std::string& sound, double from = 0) const;
+    /// The longest run of equal samples near full scale, which is what clipping leaves.
+    int longestFlatTop() const;
+
+private:
+    /// The left channel.
+    std::vector<std::int16_t> _samples;
+};
+
+} // namespace host
