@@ -109,7 +109,7 @@ TEST_F(OverlayTest, NewGameLeavesNothingOfTheOldOneWheneverItIsChosen) {
         [&] { session.wait(3); },
         [&] { enterMission(2), catchFiveStars(), session.step(10); },
         [&] { enterMission(3), enterBonusLevel(), session.wait(3); },
-        [&] { enterMission(1, 3), bringBoss(), gameModel().updateScore(50); },
+        [&] { enterMission(3), bringBoss(), gameModel().updateScore(50); },
         [&] { enterMission(1), gameModel().health->hit(100), session.wait(1); },
     };
     for (const auto& goToMoment : moments) {

@@ -64,25 +64,25 @@ TEST_F(TimelineTest, MissionOneKeepsToItsSeconds) {
 
 TEST_F(TimelineTest, ALaterRoundDelaysEverythingButTheMissilePack) {
     EXPECT_THAT(record(2, 2), testing::IsSupersetOf<Event>({{33, "- Shoot him boys!"},
-                                                           {40, "- Missile attack!"},
-                                                           {40, "MissilePack"},
-                                                           {52, "- We will smoke your feathers!"},
-                                                           {59, "HealthPack"},
-                                                           {60, "- Bombers attack!"},
-                                                           {64, "- Bombs away!"},
-                                                           {82, "ring 4"}}));
+                                                            {40, "- Missile attack!"},
+                                                            {40, "MissilePack"},
+                                                            {52, "- We will smoke your feathers!"},
+                                                            {59, "HealthPack"},
+                                                            {60, "- Bombers attack!"},
+                                                            {64, "- Bombs away!"},
+                                                            {82, "ring 4"}}));
     EXPECT_GE(kindsSeen.at("Helicopter"), 40);
     EXPECT_GE(kindsSeen.at("Bomber"), 60);
 }
 
 TEST_F(TimelineTest, MissionThreeKeepsToItsSeconds) {
     EXPECT_THAT(record(3, 1), testing::IsSupersetOf<Event>({{13, "- Let’s move it boys!"},
-                                                           {20, "- We are coming to get you!"},
-                                                           {32, "- Mechanical sharks attack!"},
-                                                           {39, "HealthPack"},
-                                                           {40, "- Submarines attack!"},
-                                                           {44, "- Taste my torpedoes!"},
-                                                           {62, "ring 4"}}));
+                                                            {20, "- We are coming to get you!"},
+                                                            {32, "- Mechanical sharks attack!"},
+                                                            {39, "HealthPack"},
+                                                            {40, "- Submarines attack!"},
+                                                            {44, "- Taste my torpedoes!"},
+                                                            {62, "ring 4"}}));
     EXPECT_GE(kindsSeen.at("SteelDiver"), 32);
     EXPECT_GE(kindsSeen.at("Submarine"), 40);
 }
@@ -94,9 +94,8 @@ TEST_F(TimelineTest, ABonusLevelPaysByHowItEndsAndHoldsTheMissionsClock) {
         int points;
         double summary;
     };
-    for (const Case& expected : {Case{0, "LabelYouReceivePerfect", 600, 7},
-                                 {1, "LabelYouReceive", 400, 7},
-                                 {5, "LabelGoodLuck", 0, 4}}) {
+    for (const Case& expected :
+         {Case{0, "LabelYouReceivePerfect", 600, 7}, {1, "LabelYouReceive", 400, 7}, {5, "LabelGoodLuck", 0, 4}}) {
         SCOPED_TRACE(expected.closingLabel);
         enterEmptyMission(2);
         enterBonusLevel();

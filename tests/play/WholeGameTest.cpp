@@ -15,7 +15,8 @@ TEST(WholeGame, APlayerWinsARoundWithEverythingThatThereIsToDo) {
     player.onLook = [&](const Look& now) {
         if (now.overlay == "STATE_MISSION_BONUS_SUMMARY")
             bonusLevels.insert(*now.screen);
-        firedLightMissile = firedLightMissile || (now.missiles < 5 && now.mainSeconds < 40 && now.screen == "STATE_MISSION_01");
+        firedLightMissile =
+            firedLightMissile || (now.missiles < 5 && now.mainSeconds < 40 && now.screen == "STATE_MISSION_01");
     };
 
     ASSERT_TRUE(player.playUntil([](const Look& now) { return now.loop == 2 && isInPlay(now); }));

@@ -43,7 +43,9 @@ int lockLength(Lock lock) {
 bool hasWorked(Lock lock, const Look& before, const Look& after) {
     if (lock == Lock::Hard)
         return *after.score - *before.score == 20;
-    return heard(after, lock == Lock::Perfect ? "perfect" : lock == Lock::Missed ? "you missed" : "rozladowanie dziala");
+    return heard(after, lock == Lock::Perfect  ? "perfect"
+                        : lock == Lock::Missed ? "you missed"
+                                               : "rozladowanie dziala");
 }
 
 } // namespace
