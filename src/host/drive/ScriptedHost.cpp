@@ -139,4 +139,8 @@ const std::vector<std::string>& ScriptedHost::warnings() const {
     return _parts->device.warnings;
 }
 
+bool ScriptedHost::isNetworkIdle() const {
+    return _parts->network.isIdle();
+}
+
 } // namespace host

@@ -56,6 +56,8 @@ public:
     /// The web addresses that the game has asked to open, and its warnings, which also go to standard error.
     const std::vector<std::string>& openedAddresses() const;
     const std::vector<std::string>& warnings() const;
+    /// No request is waiting for its reply.
+    bool isNetworkIdle() const;
 
 private:
     struct Parts;
