@@ -36,7 +36,7 @@ protected:
         }
         waitForScreen("STATE_MAIN_MENU");
         if (look().overlay == "STATE_POP_UP_WELCOME")
-            tap("ButtonBack");
+            tap("ButtonBackLight");
     }
 
     Look look() { return game->look(); }
