@@ -27,10 +27,8 @@ double easeOut(double ratio) {
 
 Scroller::Scroller(Axis axis, double width, double height)
     : _theme(Runtime::current().theme), _axis(axis), _window{0, 0, width, height}, _content(addChild(make<Sprite>())),
-      _bar(addChild(make<Quad>(1, 1, _theme.paper))) {
+      _track(addBarPart(0.2)), _bar(addBarPart(0.8)) {
     clipRect = _window;
-    _bar->alpha = 0.6;
-    _bar->touchable = false;
     placeBar();
     onTouch = {this, [this](Touch& touch) { handleTouch(touch); }};
     onWheel = {this, [this](double notches) {
@@ -113,18 +111,29 @@ void Scroller::setPosition(double position) {
     onScroll();
 }
 
+Ref<Quad> Scroller::addBarPart(double opacity) {
+    const Ref<Quad> part = addChild(make<Quad>(1, 1, _theme.paper));
+    part->alpha = opacity;
+    part->touchable = false;
+    return part;
+}
+
 void Scroller::placeBar() {
-    _bar->visible = maxScrollPosition() > 0;
+    _track->visible = _bar->visible = maxScrollPosition() > 0;
     if (!_bar->visible)
         return;
-    const double thickness = BAR_THICKNESS * _theme.scale;
     const double length = std::max(SHORTEST_BAR * _theme.scale, windowLength() * windowLength() / _contentLength);
-    const double start = (windowLength() - length) * _position / maxScrollPosition();
+    placeAlongEdge(*_track, 0, windowLength());
+    placeAlongEdge(*_bar, (windowLength() - length) * _position / maxScrollPosition(), length);
+}
+
+void Scroller::placeAlongEdge(Quad& part, double start, double length) const {
+    const double thickness = BAR_THICKNESS * _theme.scale;
     const Rect box = _axis == Axis::Horizontal ? Rect{start, _window.height - thickness, length, thickness}
                                                : Rect{_window.width - thickness, start, thickness, length};
-    _bar->moveTo({box.x, box.y});
-    _bar->setWidth(box.width);
-    _bar->setHeight(box.height);
+    part.moveTo({box.x, box.y});
+    part.setWidth(box.width);
+    part.setHeight(box.height);
 }
 
 } // namespace engine

@@ -55,12 +55,15 @@ private:
     void follow(double at);
     void throwAt(double speed);
     void setPosition(double position);
+    Ref<Quad> addBarPart(double opacity);
     void placeBar();
+    void placeAlongEdge(Quad& part, double start, double length) const;
 
     Theme _theme;
     Axis _axis;
     Rect _window;
     Ref<Sprite> _content;
+    Ref<Quad> _track;
     Ref<Quad> _bar;
     double _contentLength = 0;
     double _position = 0;

@@ -21,6 +21,15 @@ double below(const DisplayObject& object, double gap) {
     return object.bounds().bottom() + scaled(gap);
 }
 
+/// A name that is wider than `room` is set smaller, to stay inside the frame.
+Ref<TextField> makeUserName(double room) {
+    const std::string name = SharedObjectModel::getUserName();
+    TextStyle style{.font = FONT_BOOK, .size = fontSize(48), .bold = true, .align = Align::Right, .wraps = false};
+    if (const double width = make<TextField>(2 * room, scaled(100), name, style)->textBounds().width; width > room)
+        style.size = std::floor(style.size * room / width);
+    return make<TextField>(screenWidth() / 2, scaled(100), name, style);
+}
+
 } // namespace
 
 Profile::Profile() {
@@ -92,9 +101,7 @@ void Profile::initializeUserExists() {
     const Ref<Image> frame = addFrame();
     addHeader("LabelProfile", *frame);
 
-    const TextStyle style{.font = FONT_BOOK, .size = fontSize(48), .bold = true, .align = Align::Right, .wraps = false};
-    const auto userName =
-        own(addChild(make<TextField>(screenWidth() / 2, scaled(100), SharedObjectModel::getUserName(), style)));
+    const auto userName = own(addChild(makeUserName(screenWidth() / 2 - frame->x - scaled(40))));
     userName->y = screenHeight() / 2 - userName->height();
     userName->touchable = false;
 
