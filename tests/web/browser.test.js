@@ -1,0 +1,201 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { after, before, test } from 'node:test';
+import { filesIn, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
+
+// In design pixels.
+const SKY = [300, 90];
+const PLAY = [568, 320];
+const PROFILE = [828, 320];
+const NAME = [568, 280];
+const SAVE = [568, 500];
+const CONTINUE = [328, 320];
+
+const MENU_MUSIC = 'ambient morze';
+const RICOCHET = 'rykoszet';
+const BLAST = 'trafienie gracza przez czolg';
+
+let address, browser;
+before(async () => ([address, browser] = await Promise.all([startServer(), startBrowser()])));
+after(() => browser.close());
+
+async function newPhone(t, viewport) {
+  const phone = await Phone.create(browser, viewport);
+  t.after(() => phone.page.context().close());
+  return phone;
+}
+
+async function skipIntro(phone) {
+  await phone.runUntilHeard('introduction');
+  await phone.tap(SKY);
+  await phone.runUntilHeard(MENU_MUSIC);
+  // The welcome.
+  await phone.page.keyboard.press('Escape');
+}
+
+async function pictureMoves(phone) {
+  const first = await phone.picture();
+  await phone.run(20);
+  return first !== (await phone.picture());
+}
+
+// Soldiers come in at the sides. Tapping down a column, the first part of one that is met is his head.
+async function shootASoldier(phone) {
+  for (let sweeps = 0; sweeps < 30; ++sweeps) {
+    await phone.run(24);
+    for (const x of [40, 1096]) for (let y = 220; y < 500; y += 18) await phone.tap([x, y]);
+    if ((await phone.listen()).includes('headshot')) return;
+  }
+  assert.fail('no soldier was hit');
+}
+
+test('a player registers, plays, is interrupted and comes back', async (t) => {
+  const phone = await newPhone(t);
+  const { page } = phone;
+  const replyTo = (method) => page.waitForResponse(`**/HaltMurkon/${method}`);
+  // The game takes replies between its steps, and one call leads to the next.
+  const runUntil = async (promise) => {
+    let isDone = false;
+    promise.finally(() => (isDone = true)).catch(() => {});
+    while (!isDone) await phone.run(4);
+    await phone.run(20);
+    return promise;
+  };
+
+  await page.goto(address);
+  await page.locator('#start').waitFor();
+  await phone.picture('1-start');
+  await page.tap('#start');
+  await phone.runUntilHeard('introduction');
+  assert.deepEqual(await page.$eval('#stage', (canvas) => [canvas.width, canvas.height]), [1688, 780]);
+  t.diagnostic(`${phone.transferred} bytes up to the intro`);
+  assert.ok(phone.transferred < 5e6);
+  const later = [1, 2, 3].flatMap((level) => [`textureslevel${level}/2x`, `level${level}s`]).concat('backgrounds');
+  const rest = later.flatMap(filesIn).reduce((sum, file) => sum + fs.statSync(file).size, 0);
+  t.diagnostic(`${phone.transferred + rest} bytes at most for a round`);
+  assert.ok(phone.transferred + rest < 20e6);
+
+  await phone.tap(SKY);
+  await phone.runUntilHeard(MENU_MUSIC);
+  await page.keyboard.press('Escape');
+  await phone.picture('2-menu');
+  await phone.tap(PROFILE);
+  await phone.run(8);
+  await phone.tap(NAME);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'keyboard');
+  await page.keyboard.type('Żółw 77');
+  await page.keyboard.press('Backspace');
+  await phone.run(4);
+  await phone.picture('3-name');
+  const registration = replyTo('createUserAndroid');
+  await phone.tap(SAVE);
+  const firstRequest = (await runUntil(registration)).request();
+  assert.equal(firstRequest.postDataJSON()[0], 'Żółw 7');
+  assert.equal(await page.isVisible('#keyboard'), false);
+
+  await page.goBack();
+  await phone.run(8);
+  await phone.tap(PLAY);
+  await phone.runUntilHeard('1_LAKA');
+  await phone.tap(SKY);
+  assert.deepEqual((await phone.listen()).filter((sound) => sound === RICOCHET), [RICOCHET]);
+  await shootASoldier(phone);
+
+  await phone.touch('touchStart', SKY);
+  await phone.run(60);
+  await phone.picture('4-hold');
+  assert.ok(!(await phone.listen()).includes(BLAST));
+  await phone.touch('touchEnd');
+  assert.ok((await phone.listen()).includes(BLAST));
+  await phone.run(240);
+  await phone.picture('5-mission');
+
+  await phone.setHidden(true);
+  await phone.setHidden(false);
+  assert.equal(await pictureMoves(phone), false);
+  const paused = await phone.picture('6-paused');
+  await page.evaluate(async () => {
+    const canvas = document.getElementById('stage');
+    const extension = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    const cause = (type, action) =>
+      new Promise((resolve) => {
+        canvas.addEventListener(type, () => setTimeout(resolve), { once: true });
+        action();
+      });
+    await cause('webglcontextlost', () => extension.loseContext());
+    await cause('webglcontextrestored', () => extension.restoreContext());
+  });
+  await phone.run(4);
+  assert.equal(await phone.picture('7-restored'), paused);
+  await phone.tap(CONTINUE);
+  assert.equal(await pictureMoves(phone), true);
+
+  await page.reload();
+  await page.tap('#start');
+  await skipIntro(phone);
+  await phone.tap(PROFILE);
+  await phone.run(8);
+  await phone.picture('8-profile');
+  // Only a known player has these buttons, and only the key that registered the name may change its flag.
+  await phone.tap(SAVE);
+  await phone.run(8);
+  const change = replyTo('changeFlag');
+  await phone.tap(SAVE);
+  const secondRequest = (await runUntil(change)).request();
+  assert.equal(secondRequest.postDataJSON()[0], 'Żółw 7');
+  assert.equal(await secondRequest.headerValue('authorization'), await firstRequest.headerValue('authorization'));
+  assert.deepEqual(phone.errors, []);
+});
+
+test('it waits to be turned, plays without storage, and leaves by the back gesture', async (t) => {
+  const phone = await newPhone(t, { width: LANDSCAPE.height, height: LANDSCAPE.width });
+  const { page } = phone;
+  await page.addInitScript(() =>
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('refused', 'SecurityError');
+      },
+    }),
+  );
+  await page.goto(address);
+  await page.tap('#start');
+  await page.getByText('Turn your device').waitFor();
+  await phone.picture('9-upright');
+  await page.setViewportSize(LANDSCAPE);
+  await page.locator('#turn').waitFor({ state: 'hidden' });
+  await skipIntro(phone);
+
+  for (let presses = 0; presses < 2; ++presses) {
+    assert.equal(await page.isVisible('#again'), false);
+    await page.waitForFunction(() => history.state?.isPlaying);
+    await page.goBack();
+    await phone.run(20);
+  }
+  await page.getByText('Thank you for playing').waitFor();
+  await page.tap('#again');
+  await page.locator('#start').waitFor();
+  assert.deepEqual(phone.errors, []);
+});
+
+const refuse = (files) => (page) => page.route(files, (route) => route.abort());
+const TROUBLES = [
+  ['no WebGL', (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null)), /no WebGL/],
+  ['a script that fails to come', refuse('**/game.js'), /could not be downloaded/],
+  ['a program that fails to come', refuse('**/murkon.wasm'), /murkon\.wasm could not be downloaded/],
+  ['sounds that fail to come', refuse('**/sounds/*'), /sounds\/.* could not be downloaded/, true],
+  ['a damaged picture', (page) => page.route('**/2x/*.png', (route) => route.fulfill({ body: 'x' })), /png is damaged/, true],
+];
+
+for (const [trouble, arrange, message, comesAfterStart] of TROUBLES) {
+  test(`${trouble} gets a readable message`, async (t) => {
+    const phone = await newPhone(t);
+    await arrange(phone.page);
+    await phone.page.goto(address);
+    if (comesAfterStart) {
+      await phone.page.tap('#start');
+      await phone.run(6000);
+    }
+    await phone.page.locator('#message').waitFor();
+    assert.match(await phone.page.innerText('#message'), message);
+  });
+}

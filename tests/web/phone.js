@@ -1,0 +1,141 @@
+// A phone's browser on the built site, served by the real server.
+import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
+export const SITE = path.join(BUILD, 'web/site');
+export const LANDSCAPE = { width: 844, height: 390 };
+
+export async function startServer() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'murkon-'));
+  const options = ['--listen', '127.0.0.1:0', '--db', path.join(folder, 'ranking.db'), '--web', SITE];
+  const server = spawn(path.join(BUILD, 'release/bin/murkon-ranking'), options, { stdio: ['ignore', 'pipe', 'inherit'] });
+  process.on('exit', () => {
+    server.kill();
+    fs.rmSync(folder, { recursive: true });
+  });
+  const [line] = await once(server.stdout, 'data');
+  server.stdout.destroy();
+  server.unref();
+  return line.toString().match(/http\S+/)[0];
+}
+
+export function startBrowser() {
+  const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, 'chromium'));
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? onPath.find(fs.existsSync),
+    args: ['--enable-unsafe-swiftshader', '--disable-quic'],
+  });
+}
+
+export function filesIn(folder) {
+  return fs.readdirSync(path.join(SITE, 'assets', folder)).map((name) => path.join(SITE, 'assets', folder, name));
+}
+
+// The names of the sounds by their files' hashes.
+function soundNames() {
+  const files = ['sounds', 'backgrounds', 'level1s'].flatMap(filesIn);
+  const hashOf = (file) => createHash('sha1').update(fs.readFileSync(file)).digest('hex');
+  return Object.fromEntries(files.map((file) => [hashOf(file), path.parse(file).name]));
+}
+
+// Runs in the page. The game's time passes only when the test says so, however slow the machine, and the test hears
+// what is really played.
+function instrument(names) {
+  const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
+  const requestFrame = requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    requestFrame(() => {
+      const steps = Math.min(probe.stepsLeft, 4);
+      probe.stepsLeft -= steps;
+      callback((probe.now += (steps * 1000) / 60));
+    });
+
+  const decode = AudioContext.prototype.decodeAudioData;
+  AudioContext.prototype.decodeAudioData = async function (bytes) {
+    const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
+    const name = names[Array.from(hash, (byte) => byte.toString(16).padStart(2, '0')).join('')];
+    return Object.assign(await decode.call(this, bytes), { name });
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...times) {
+    if (this.context.state === 'running') probe.heard.push(this.buffer.name);
+    start.apply(this, times);
+  };
+}
+
+export class Phone {
+  // What the console called an error or a warning of the game's, and exceptions that nobody caught.
+  errors = [];
+  transferred = 0;
+
+  static async create(browser, viewport = LANDSCAPE) {
+    const phone = new Phone();
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const page = (phone.page = await context.newPage());
+    page.setDefaultTimeout(120_000);
+    page.on('pageerror', (error) => phone.errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error' || /^murkon:|INVALID_/.test(message.text())) phone.errors.push(message.text());
+    });
+    await page.addInitScript(instrument, soundNames());
+    await page.route('**/settings.json', (route) => route.fulfill({ json: { seed: 1 } }));
+    phone.session = await context.newCDPSession(page);
+    await phone.session.send('Network.enable');
+    phone.session.on('Network.loadingFinished', (event) => (phone.transferred += event.encodedDataLength));
+    return phone;
+  }
+
+  async run(steps) {
+    await this.page.evaluate(async (count) => {
+      for (probe.stepsLeft = count; probe.stepsLeft > 0 && !document.getElementById('screen').hidden; )
+        await new Promise((resolve) => setTimeout(resolve, 5));
+    }, steps);
+  }
+
+  // The sounds started since the last time.
+  listen() {
+    return this.page.evaluate(() => probe.heard.splice(0));
+  }
+
+  async runUntilHeard(sound) {
+    for (let steps = 0; steps < 6000; steps += 12) {
+      await this.run(12);
+      if ((await this.listen()).includes(sound)) return;
+    }
+    throw new Error(`"${sound}" was never heard; the page says: ${await this.page.innerText('body')}`);
+  }
+
+  // The fingers that are down from now on, in design pixels.
+  async touch(type, ...points) {
+    const scale = LANDSCAPE.height / 640;
+    const bar = (LANDSCAPE.width - 1136 * scale) / 2;
+    const touchPoints = points.map(([x, y, id = 0]) => ({ x: bar + x * scale, y: y * scale, id }));
+    await this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  async tap(point) {
+    await this.touch('touchStart', point);
+    await this.touch('touchEnd');
+  }
+
+  // A browser without a screen has no way to really hide a page.
+  setHidden(isHidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, isHidden);
+  }
+
+  // Returns the picture's hash, and with a name leaves the picture in the build folder to be looked at.
+  async picture(name) {
+    const file = name && path.join(BUILD, 'web/screenshots', `${name}.png`);
+    return createHash('sha1').update(await this.page.screenshot({ path: file })).digest('hex');
+  }
+}
