@@ -56,8 +56,8 @@ TEST_F(MixerAudioTest, ABarrageNeitherClipsNorDropsMusicOrVoice) {
 
     const Recording recording(file);
     EXPECT_TRUE(recording.holds(SHOT));
-    EXPECT_TRUE(recording.holds(VOICE, 2.5));
-    EXPECT_TRUE(recording.holds(MUSIC, 4.5));
+    EXPECT_TRUE(recording.holds(VOICE, 2));
+    EXPECT_TRUE(recording.holds(MUSIC, 4));
     EXPECT_FALSE(recording.holds("backgrounds/missile lock.ogg"));
     EXPECT_LE(recording.longestFlatTop(), 3);
 }
@@ -73,8 +73,8 @@ TEST_F(MixerAudioTest, AChannelThatHasEndedHasNoHoldOnTheNextSound) {
     wait(1.5);
 
     const Recording recording(file);
-    EXPECT_TRUE(recording.holds(VOICE, 0.5));
-    EXPECT_FALSE(recording.holds(MUSIC, 0.5));
+    EXPECT_TRUE(recording.holds(VOICE));
+    EXPECT_FALSE(recording.holds(MUSIC));
 }
 
 } // namespace

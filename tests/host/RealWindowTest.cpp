@@ -36,10 +36,10 @@ protected:
         pointAt(x, y);
         xdotool("click 1");
     }
-    bool hasHeard(const std::string& sound, double from = 0) const { return Recording(soundFile).holds(sound, from); }
-    bool hears(const std::string& sound, double from = 0) const {
-        for (const auto end = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < end;) {
-            if (hasHeard(sound, from))
+    bool hasHeard(const std::string& sound, int second = 0) const { return Recording(soundFile).holds(sound, second); }
+    bool hears(const std::string& sound, int second = 0) const {
+        for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+            if (hasHeard(sound, second))
                 return true;
             std::this_thread::sleep_for(200ms);
         }
@@ -58,18 +58,18 @@ TEST_F(RealWindowTest, TakesClicksAHoldAndKeysAndPlaysMusicVoiceAndShots) {
     replaceWholeFile(folder.path() / "HALT_MURKON.json", R"({"GAME_COUNT": 5, "IS_GAME_PLAYED": true})");
     Process game({MURKON_PROGRAM, "--size", "568x320", "--seed", "1", "--data", folder.path()});
 
-    ASSERT_TRUE(hears("sounds/introduction.ogg", 0.5));
+    ASSERT_TRUE(hears("sounds/intro murkon game.ogg"));
     click(300, 90);
     ASSERT_TRUE(hears("backgrounds/ambient morze.ogg", 1));
     click(568, 320);
-    ASSERT_TRUE(hears("level1s/do ataku glupcy.ogg", 0.5));
-    ASSERT_TRUE(hears("level1s/1_LAKA.ogg", 2.5));
+    ASSERT_TRUE(hears("level1s/do ataku glupcy.ogg"));
+    ASSERT_TRUE(hears("level1s/1_LAKA.ogg", 2));
 
     ASSERT_FALSE(hasHeard(RICOCHET));
     click(300, 90);
     ASSERT_TRUE(hears(RICOCHET));
     xdotool("mousedown 1");
-    ASSERT_TRUE(hears("backgrounds/ladowanie dziala.ogg", 0.3));
+    ASSERT_TRUE(hears("backgrounds/ladowanie dziala.ogg"));
     ASSERT_FALSE(hasHeard(BLAST));
     xdotool("mouseup 1");
     ASSERT_TRUE(hears(BLAST));

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace host {
 namespace {
@@ -21,18 +22,27 @@ constexpr std::size_t STRETCH = 16 * BUFFER;
 constexpr std::size_t STRIDE = 8;
 constexpr double LEAST_CORRELATION = 0.5;
 
-std::vector<double> stretchOf(const std::string& sound, double from) {
+double energyOf(const std::vector<double>& stretch) {
+    return std::inner_product(stretch.begin(), stretch.end(), stretch.begin(), 0.0);
+}
+
+std::vector<double> loudestStretch(const std::string& sound, int second) {
     int channels = 0, rate = 0;
     short* samples = nullptr;
     const int frames = stb_vorbis_decode_filename((findAssetFolder() / sound).c_str(), &channels, &rate, &samples);
-    const std::size_t start = static_cast<std::size_t>(from * RATE) / BUFFER * BUFFER;
-    std::vector<double> stretch;
-    for (std::size_t frame = start; frame < start + STRETCH && int(frame) < frames; frame += STRIDE)
-        stretch.push_back(samples[frame * channels]);
+    std::vector<double> loudest;
+    const std::size_t first = std::size_t(second) * RATE / BUFFER * BUFFER;
+    for (std::size_t start = first; start + STRETCH <= first + RATE; start += BUFFER) {
+        std::vector<double> stretch;
+        for (std::size_t frame = start; frame < start + STRETCH && int(frame) < frames; frame += STRIDE)
+            stretch.push_back(samples[frame * channels]);
+        if (energyOf(stretch) > energyOf(loudest))
+            loudest = stretch;
+    }
     std::free(samples);
-    if (stretch.empty() || rate != RATE)
-        throw std::runtime_error("can't listen for " + sound);
-    return stretch;
+    if (loudest.empty() || rate != RATE)
+        throw std::runtime_error("there is nothing to listen for in " + sound);
+    return loudest;
 }
 
 } // namespace
@@ -44,14 +54,14 @@ Recording::Recording(const std::filesystem::path& file) {
         std::memcpy(&_samples[frame], &bytes[frame * 4], 2);
 }
 
-bool Recording::holds(const std::string& sound, double from) const {
-    const std::vector<double> stretch = stretchOf(sound, from);
+bool Recording::holds(const std::string& sound, int second) const {
+    const std::vector<double> stretch = loudestStretch(sound, second);
+    const double wanted = energyOf(stretch);
     for (std::size_t start = LIMITER_DELAY; start + STRETCH <= _samples.size(); start += BUFFER) {
-        double together = 0, wanted = 0, heard = 0;
+        double together = 0, heard = 0;
         for (std::size_t i = 0; i < stretch.size(); ++i) {
             const double sample = _samples[start + i * STRIDE];
             together += sample * stretch[i];
-            wanted += stretch[i] * stretch[i];
             heard += sample * sample;
         }
         if (together > LEAST_CORRELATION * std::sqrt(wanted * heard))

@@ -11,8 +11,8 @@ class Recording {
 public:
     explicit Recording(const std::filesystem::path& file);
 
-    /// Whether the stretch of a packaged sound that begins `from` seconds into it can be made out anywhere.
-    bool holds(const std::string& sound, double from = 0) const;
+    /// Whether the loudest moment of that second of a packaged sound can be made out anywhere.
+    bool holds(const std::string& sound, int second = 0) const;
     /// The longest run of equal samples near full scale, which is what clipping leaves.
     int longestFlatTop() const;
 
