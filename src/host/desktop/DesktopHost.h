@@ -18,10 +18,14 @@ public:
     /// Until the game exits or the window is closed.
     void run();
 
-private:
-    void handle(const SDL_Event& event);
+    // The parts of run(), for a benchmark that brings its own loop.
+    Shell& shell() { return _shell; }
+    /// Runs the steps that are due and draws, or else waits for the next step.
     void advance();
     void draw();
+
+private:
+    void handle(const SDL_Event& event);
 
     DiskFiles _files;
     RsvgRasterizer _rasterizer{_files};
