@@ -37,7 +37,7 @@ void hurryUntil(host::DesktopHost& host, Condition isSo) {
             gameModel().health->heal(100);
         host.shell().step();
         if (step % 30 == 0)
-            host.draw();
+            host.advance();
     }
 }
 
@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     model().startGame();
     for (int level = 1; level <= 3; ++level) {
         runUntil(host, [] { return model().backgroundAssetsReady; });
+        // The last sheets reach the GPU here.
+        host.advance();
         report("load of mission " + std::to_string(level), load.seconds(), "s", "at most 2");
         const Handle<AMission> mission = gameModel().currentMission;
         playToWin(host);

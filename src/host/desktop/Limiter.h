@@ -15,6 +15,9 @@ namespace host {
 /// Mixing in floating point would need no such trick, but twice the memory.
 class Limiter {
 public:
+    static constexpr int HEADROOM_BITS = 3;
+    static constexpr int HEADROOM = 1 << HEADROOM_BITS;
+
     static void makeHeadroom(std::span<std::int16_t> sound) {
         for (std::int16_t& sample : sound)
             sample = static_cast<std::int16_t>((sample + HEADROOM / 2) >> HEADROOM_BITS);
@@ -34,8 +37,6 @@ public:
     }
 
 private:
-    static constexpr int HEADROOM_BITS = 3;
-    static constexpr int HEADROOM = 1 << HEADROOM_BITS;
     static constexpr float CEILING = 0.95F * INT16_MAX;
     /// For each frame: about 6 dB in a sixth of a second, too slow to follow the waveform and so distort it.
     static constexpr float DECAY = 0.9999F;

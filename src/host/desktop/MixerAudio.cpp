@@ -1,7 +1,6 @@
 #include "host/desktop/MixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace host {
 namespace {
@@ -9,6 +8,8 @@ namespace {
 constexpr int RATE = 44100;
 /// 12 ms: a shot has to sound as the finger lifts.
 constexpr int BUFFER_FRAMES = 512;
+/// In seconds. Every piece of music is longer than this, and everything else is shorter.
+constexpr double SHORTEST_TUNE = 42;
 
 int toMixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -16,6 +17,10 @@ int toMixerVolume(double volume) {
 
 std::span<std::int16_t> samplesOf(Uint8* bytes, std::size_t size) {
     return {reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)};
+}
+
+SDL_RWops* reader(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void limit(void* limiter, Uint8* stream, int size) {
@@ -47,14 +52,19 @@ MixerAudio::~MixerAudio() {
 
 platform::SoundId MixerAudio::load(const std::string& path) {
     const auto decode = [path](const std::string& bytes) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(bytes), 1);
         if (!chunk)
             throw platform::AssetError("the sound " + path + " is damaged: " + Mix_GetError());
         Limiter::makeHeadroom(samplesOf(chunk->abuf, chunk->alen));
         return Chunk(chunk, Mix_FreeChunk);
     };
-    auto decoding = std::async(std::launch::async, decode, _files.read(path));
-    _sounds[++_lastSound].decoding = std::move(decoding);
+    Sound& sound = _sounds[++_lastSound];
+    sound.tuneFile = _files.read(path);
+    sound.tune.reset(Mix_LoadMUSType_RW(reader(sound.tuneFile), MUS_OGG, 1), Mix_FreeMusic);
+    if (!sound.tune || Mix_MusicDuration(sound.tune.get()) < SHORTEST_TUNE) {
+        sound.tune.reset();
+        sound.decoding = std::async(std::launch::async, decode, std::move(sound.tuneFile));
+    }
     return _lastSound;
 }
 
@@ -65,12 +75,14 @@ bool MixerAudio::isReady(platform::SoundId id) {
     Sound& sound = found->second;
     if (sound.decoding.valid() && sound.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         sound.chunk = sound.decoding.get();
-    return sound.chunk != nullptr;
+    return sound.chunk || sound.tune;
 }
 
 platform::ChannelId MixerAudio::play(platform::SoundId sound, int times, double volume) {
     if (!isReady(sound))
         return 0;
+    if (const auto& tune = _sounds[sound].tune)
+        return playTune(*tune, times, volume);
     const int voice = freeVoice();
     Mix_Volume(voice, toMixerVolume(volume));
     if (Mix_PlayChannel(voice, _sounds[sound].chunk.get(), std::max(times, 1) - 1) < 0)
@@ -78,17 +90,28 @@ platform::ChannelId MixerAudio::play(platform::SoundId sound, int times, double 
     return _voices[voice] = ++_lastChannel;
 }
 
+platform::ChannelId MixerAudio::playTune(Mix_Music& tune, int times, double volume) {
+    _tuneChannel = ++_lastChannel;
+    setVolume(_tuneChannel, volume);
+    return Mix_PlayMusic(&tune, std::max(times, 1)) == 0 ? _tuneChannel : 0;
+}
+
 void MixerAudio::setVolume(platform::ChannelId channel, double volume) {
-    if (const int voice = voiceOf(channel); voice >= 0)
+    if (channel == _tuneChannel)
+        Mix_VolumeMusic(toMixerVolume(volume / Limiter::HEADROOM));
+    else if (const int voice = voiceOf(channel); voice >= 0)
         Mix_Volume(voice, toMixerVolume(volume));
 }
 
 void MixerAudio::stop(platform::ChannelId channel) {
-    if (const int voice = voiceOf(channel); voice >= 0)
+    if (channel == _tuneChannel)
+        Mix_HaltMusic();
+    else if (const int voice = voiceOf(channel); voice >= 0)
         Mix_HaltChannel(voice);
 }
 
 void MixerAudio::stopAll() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
 }
 

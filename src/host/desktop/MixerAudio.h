@@ -4,16 +4,18 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 
+#include <SDL_mixer.h>
+
 #include <future>
 #include <map>
 #include <memory>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace host {
 
-/// Sound through SDL_mixer. There is always a free channel, so no sound ever takes the place of another.
+/// Sound through SDL_mixer. There is always a free channel, so no effect or voice ever takes the place of another.
+///
+/// A tune would take ten megabytes decoded, so it is decoded as it plays. Only one tune plays at a time.
 class MixerAudio final : public platform::Audio {
 public:
     /// Throws std::runtime_error if there is no sound device.
@@ -35,11 +37,15 @@ private:
     using Chunk = std::shared_ptr<Mix_Chunk>;
 
     struct Sound {
-        /// A tune takes several frames to decode.
+        /// A long line takes several frames to decode.
         std::future<Chunk> decoding;
         Chunk chunk;
+        /// In place of those two: the file, and the decoder that reads it.
+        std::string tuneFile;
+        std::shared_ptr<Mix_Music> tune;
     };
 
+    platform::ChannelId playTune(Mix_Music& tune, int times, double volume);
     int freeVoice();
     /// The mixer's channel on which `channel` was started, unless another has been since; else -1.
     int voiceOf(platform::ChannelId channel) const;
@@ -48,6 +54,7 @@ private:
     Limiter _limiter;
     std::map<platform::SoundId, Sound> _sounds;
     std::vector<platform::ChannelId> _voices;
+    platform::ChannelId _tuneChannel = 0;
     platform::SoundId _lastSound = 0;
     platform::ChannelId _lastChannel = 0;
 };

@@ -42,9 +42,10 @@ void readModels(Look& look) {
 template <class Unit>
 void noteUnit(const engine::Sprite& sprite, Look& look) {
     const auto* unit = dynamic_cast<const Unit*>(&sprite);
-    if (!unit || !unit->isPlaying)
+    // The chimneys' smoke, which has no hit box, is only scenery.
+    if (!unit || !unit->isPlaying || !unit->touchArea().parent())
         return;
-    const engine::Rect box = unit->touchArea().parent() ? unit->touchArea().stageBounds() : unit->stageBounds();
+    const engine::Rect box = unit->touchArea().stageBounds();
     look.units.push_back(
         {std::string(unit->kind()), unit->serial(), std::string(unit->state().text), unit->parent()->name, box});
 }
