@@ -11,7 +11,14 @@
 namespace bake {
 namespace {
 
-constexpr const char* WEIGHTS[] = {"Book", "Regular", "Bold"};
+/// A face that the game asks for, and the weight of the typeface that it is drawn from.
+struct Face {
+    std::string name;
+    std::string weight;
+};
+
+/// The typeface's own Book is too thin to read over a busy scene on a phone.
+const Face FACES[] = {{"Book", "Regular"}, {"Regular", "Regular"}, {"Bold", "Bold"}};
 /// Just above the largest text on a 2x screen. The game scales the letters down to each size that it shows.
 constexpr int SIZE = 112;
 /// Latin, Cyrillic, punctuation and currency signs all lie below this.
@@ -62,8 +69,8 @@ Element kernings(const Typeface& typeface) {
     return list;
 }
 
-Files bakeFont(const std::string& weight) {
-    const Typeface& typeface = Typeface::get(weight);
+Files bakeFont(const Face& face) {
+    const Typeface& typeface = Typeface::get(face.weight);
     std::vector<char32_t> characters{REPLACEMENT_MARK};
     for (char32_t character = U' '; character < LAST_CHARACTER; ++character)
         if (typeface.has(character))
@@ -77,7 +84,7 @@ Files bakeFont(const std::string& weight) {
     }
     const Packing packing = pack(pictures);
     if (packing.sheets.size() != 1)
-        throw Error("Bebas Neue " + weight, "the letters need more than one sheet");
+        throw Error("Bebas Neue " + face.name, "the letters need more than one sheet");
 
     // The typeface has only capitals, so they are what is centred in a line.
     const int base = pixels((1 + typeface.capHeight()) / 2);
@@ -97,9 +104,9 @@ Files bakeFont(const std::string& weight) {
     }
 
     const std::string name =
-        "bebas-neue-" + std::string(1, static_cast<char>(std::tolower(weight[0]))) + weight.substr(1);
+        "bebas-neue-" + std::string(1, static_cast<char>(std::tolower(face.name[0]))) + face.name.substr(1);
     Element font{.name = "font"};
-    font.children = {{"info", {{"face", "Bebas Neue " + weight}, {"size", toText(SIZE)}}},
+    font.children = {{"info", {{"face", "Bebas Neue " + face.name}, {"size", toText(SIZE)}}},
                      {"common", {{"lineHeight", toText(SIZE)}, {"base", toText(base)}}},
                      {"pages", {}, {Element{"page", {{"id", "0"}, {"file", name + ".png"}}}}},
                      chars,
@@ -111,8 +118,8 @@ Files bakeFont(const std::string& weight) {
 
 std::vector<Recipe> fontRecipes() {
     std::vector<Recipe> recipes;
-    for (const char* weight : WEIGHTS)
-        recipes.push_back({Typeface::get(weight).bytes(), [weight] { return bakeFont(weight); }});
+    for (const Face& face : FACES)
+        recipes.push_back({face.name + Typeface::get(face.weight).bytes(), [&face] { return bakeFont(face); }});
     return recipes;
 }
 

@@ -22,6 +22,8 @@ public:
     void initGameOver() override;
     void garbage() override;
 
+    const MissionScript& script() const { return _script; }
+
 protected:
     /// `managerSlot` is the registry's slot for this level's asset manager.
     ScriptedMission(const MissionScript& script, Ref<AssetManager>& managerSlot);

@@ -93,14 +93,16 @@ void Stats::onAddedToStage() {
     const int best = std::max(score, SharedObjectModel::getCacheScoreValue().value_or(score));
     addText(std::to_string(score), {380, 122}, {FONT_BOOK, fontSize(54), CORAL, true, Align::Left});
     addText(std::to_string(best), {380, 428}, {FONT_BOOK, fontSize(40), CORAL, false, Align::Left});
+    // At its full width this would take two lines.
     _currentRank = addText(std::string(RANK_CAPTION) + "calculating", {490, 428},
-                           {FONT_BOOK, fontSize(54), CORAL, false, Align::Right});
+                           {FONT_BOOK, fontSize(54), CORAL, false, Align::Right}, 0.83);
     GetCurrentRank(best).dispatch();
     addTiles();
 }
 
-Ref<TextField> Stats::addText(const std::string& text, Point position, const TextStyle& style) {
-    auto field = addChild(make<TextField>(scaled(500), scaled(100), text, style));
+Ref<TextField> Stats::addText(const std::string& text, Point position, const TextStyle& style, double squeeze) {
+    auto field = addChild(make<TextField>(scaled(500) / squeeze, scaled(100), text, style));
+    field->scaleX = squeeze;
     field->moveTo(inFrame(position));
     field->touchable = false;
     return field;

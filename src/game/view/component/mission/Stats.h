@@ -32,7 +32,8 @@ private:
     void count(StatId id, int points);
     void onAddedToStage() override;
     void onRemovedFromStage() override { removeChildren(); }
-    Ref<TextField> addText(const std::string& text, Point position, const TextStyle& style);
+    /// `squeeze` is the share of their width that the letters keep.
+    Ref<TextField> addText(const std::string& text, Point position, const TextStyle& style, double squeeze = 1);
     void addTiles();
     void addArrows(ScrollContainer& row);
 
