@@ -26,7 +26,7 @@ public:
     explicit Composer(Library& library) : _library(library) {}
 
     Element document(const Picture& picture, int frame) {
-        const Figure& figure = posed(picture, frame);
+        const Figure& figure = posed(picture, picture.order.empty() ? frame : picture.order.at(frame));
         Element body = whole(figure, *picture.drawing);
         checkParts(picture);
         foldOpacity(body, _definitions);

@@ -65,6 +65,8 @@ Picture readPicture(Element element, const Drawing& drawing) {
     picture.like = list("like");
     picture.folders = list("folders");
     picture.loop = element.take("loop") != "no";
+    if (const auto order = element.take("order"))
+        picture.order = toNumbers(*order, static_cast<size_t>(picture.frameCount()), picture.where);
     if (const auto hitbox = element.take("hitbox"))
         picture.hitbox = toBox(*hitbox, picture.where);
     if (picture.kind != Picture::Kind::Poses) {

@@ -36,6 +36,8 @@ struct Picture {
     int frames = 0; ///< 0 for a single picture.
     int first = 0;
     bool loop = true;
+    /// For each frame, the moment of the tracks that it shows. Empty if that is the frame's own number.
+    std::vector<double> order;
     std::optional<Box> hitbox;
     std::vector<Pose> poses;
 

@@ -69,6 +69,16 @@ TEST_F(BakeTest, PosesTurnPartsAroundTheirPivotsAndOverruleWhatTheyAreLike) {
     EXPECT_EQ(ink(render("s")), (std::array{30, 5, 5, 2}));
 }
 
+TEST_F(BakeTest, AnOrderGivesEveryFrameItsMoment) {
+    const std::string slide = "><pose part='block' ease='linear' x='0:0 2:10'/></clip>";
+    draw("a.svg", "<clip name='c' frames='3' order='2 0.4 2'" + slide, BLOCK);
+    EXPECT_EQ(ink(render("c", 0))[0], 20);
+    EXPECT_EQ(ink(render("c", 1))[0], 12);
+    EXPECT_EQ(render("c", 2), render("c", 0));
+    draw("a.svg", "<clip name='c' frames='3' order='0 1'" + slide, BLOCK);
+    EXPECT_THROW(render("c"), Error);
+}
+
 TEST_F(BakeTest, PropsAndPosedDrawingsOfOtherFilesKeepTheirOwnIds) {
     draw("props/b.svg", "<clip name='sink' frames='4'><pose part='block' y='0:0 2:20'/></clip>",
          "<clipPath id='cut'><rect width='15' height='40'/></clipPath>"
