@@ -21,19 +21,19 @@ TEST_F(BadServiceTest, NonsenseBringsTheConnectionPopUpAndStoresNothing) {
                                      httpReply(R"({"name": "Anna"})", 503), httpReply(tooLong)}) {
         replyWith(reply);
         registerAs("Anna");
-        waitForOverlay("STATE_POP_UP_ERROR_IC");
+        game->waitForOverlay("STATE_POP_UP_ERROR_IC");
         EXPECT_EQ(stored("USER_NAME"), nullptr) << reply.substr(0, 100);
         tap("ButtonBack");
     }
 
     answer({{"name", "ANNA"}, {"locale", "de_DE"}});
     registerAs("Anna");
-    waitFor("ANNA");
+    game->waitFor("ANNA");
     for (const json& reply : {json("false"), json(true)}) {
         answer(reply);
         tap("ButtonChangeFlag");
         tap("ButtonSave");
-        waitForOverlay("STATE_POP_UP_ERROR_IC");
+        game->waitForOverlay("STATE_POP_UP_ERROR_IC");
         EXPECT_EQ(stored("USER_LOCALE"), "de_DE");
         tap("ButtonBack");
     }
@@ -42,7 +42,7 @@ TEST_F(BadServiceTest, NonsenseBringsTheConnectionPopUpAndStoresNothing) {
 TEST_F(BadServiceTest, ACallThatHangsIsGivenUpAndSoIsAProbe) {
     const auto secondsUntil = [&](const std::string& overlay) {
         const auto begun = std::chrono::steady_clock::now();
-        waitForOverlay(overlay, 20);
+        game->waitForOverlay(overlay, 20);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     };
     replyWith(std::nullopt);
@@ -106,7 +106,7 @@ TEST_F(BadServiceTest, ALateRegistrationIsStoredAndItsScoreSentWithoutAPopUp) {
     hold();
     tap("ButtonProfile");
     registerAs("Anna");
-    waitUntil("the call", [&] { return !calls().empty(); });
+    game->waitUntil("the call", [&](const Look&) { return !calls().empty(); });
     // As the outcome of any other command does.
     game::model().isProcessing = false;
     game->back();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drive/ScriptedHost.h"
+#include "players/Session.h"
 #include "support/FakePeer.h"
 #include "support/TempFolder.h"
 
@@ -29,35 +29,12 @@ protected:
     /// Starts a new run, and gets to the main menu.
     void start() {
         game.emplace(options);
-        waitForScreen("STATE_INTRO");
-        for (int tries = 0; tries < 100 && look().screen == "STATE_INTRO"; ++tries) {
-            tapAt({300, 300});
-            game->step(10);
-        }
-        waitForScreen("STATE_MAIN_MENU");
-        if (look().overlay == "STATE_POP_UP_WELCOME")
-            tap("ButtonBackLight");
+        game->goToMainMenu();
     }
 
     Look look() { return game->look(); }
-    bool shows(const std::string& pictureOrText) {
-        const Look now = look();
-        return now.picture(pictureOrText) || now.text(pictureOrText);
-    }
-    engine::Rect boxOf(const std::string& pictureOrText) {
-        const Look now = look();
-        if (const Look::Picture* picture = now.picture(pictureOrText))
-            return picture->box;
-        if (const Look::Text* text = now.text(pictureOrText))
-            return text->box;
-        throw std::runtime_error("nothing on the screen shows " + pictureOrText);
-    }
-
-    void tapAt(engine::Point point) {
-        game->down(0, point);
-        game->up(0, point);
-    }
-    void tap(const std::string& pictureOrText) { tapAt(boxOf(pictureOrText).center()); }
+    bool shows(const std::string& pictureOrText) { return game->shows(pictureOrText); }
+    void tap(const std::string& pictureOrText) { game->tap(pictureOrText); }
     /// Fills the registration form in and sends it, with the flag of the device's language.
     void registerAs(const std::string& name) {
         tap("NAME");
@@ -65,31 +42,14 @@ protected:
         tap("ButtonSave");
     }
 
-    void waitUntil(const std::string& what, const std::function<bool()>& isSo, int seconds = 15) {
-        for (int steps = 0; !isSo(); steps += 2) {
-            if (steps > seconds * 60)
-                throw std::runtime_error("waited in vain for " + what);
-            game->step(2);
-        }
-    }
-    void waitFor(const std::string& pictureOrText) {
-        waitUntil(pictureOrText, [&] { return shows(pictureOrText); });
-    }
-    void waitForScreen(const std::string& screen) {
-        waitUntil(screen, [&] { return look().screen == screen; });
-    }
-    void waitForOverlay(const std::string& overlay, int seconds = 15) {
-        waitUntil(
-            overlay, [&] { return look().overlay == overlay; }, seconds);
-    }
     void waitForReplies() {
-        waitUntil(
-            "the network", [&] { return game->isNetworkIdle(); }, 60);
+        const auto isIdle = [&](const Look&) { return game->isNetworkIdle(); };
+        game->waitUntil("the network", isIdle, 60);
     }
 
     support::TempFolder folder;
     host::ScriptOptions options{.language = "pl-PL"};
-    std::optional<host::ScriptedHost> game;
+    std::optional<players::Session> game;
 };
 
 /// The same, against a service that passes the probe and then answers every call as the test tells it to.

@@ -20,22 +20,22 @@ protected:
     /// Shoots until there are points to lose with, and then lets the enemy win. Returns the score.
     int loseAGame() {
         tap("ButtonPlay");
-        const auto isOver = [&] {
+        const auto isOver = [&](const Look&) {
             const Look now = look();
             for (const Look::Unit& unit : now.units)
                 if (now.score == 0 && unit.kind == "Soldier")
-                    tapAt(unit.box.center());
+                    game->tapAt(unit.box.center());
             // A tip waits to be closed.
             if (now.screen != "STATE_MAIN_MENU" && now.picture("ButtonBack"))
                 tap("ButtonBack");
             return now.screen == "STATE_MAIN_MENU";
         };
-        waitUntil("the end of the game", isOver, 600);
+        game->waitUntil("the end of the game", isOver, 600);
         return look().score.value();
     }
 
     bool isSelected(const std::string& row) {
-        const engine::Rect label = boxOf(row);
+        const engine::Rect label = game->boxOf(row);
         const std::vector<engine::DrawQuad>& quads = game->shell().picture();
         return std::any_of(quads.begin(), quads.end(), [&](const engine::DrawQuad& quad) {
             return !quad.sheet && quad.color == game::CORAL && quad.box.contains(label.center());
@@ -52,32 +52,32 @@ TEST_F(RankedPlayTest, APlayerRegistersChangesFlagLosesAndFindsTheirRow) {
 
     tap("ButtonProfile");
     registerAs("Rival 7");
-    waitForOverlay("STATE_POP_UP_ERROR_2");
+    game->waitForOverlay("STATE_POP_UP_ERROR_2");
     EXPECT_EQ(stored("USER_NAME"), nullptr);
     tap("ButtonBack");
     registerAs("Żaneta");
     EXPECT_TRUE(shows("Loading22"));
     game->back();
-    waitFor("ButtonChangeFlag");
+    game->waitFor("ButtonChangeFlag");
     EXPECT_TRUE(shows("Żaneta") && shows("pl_PL"));
 
     tap("ButtonChangeFlag");
     tap("pt_PT");
     tap("ButtonSave");
-    waitFor("ButtonChangeFlag");
+    game->waitFor("ButtonChangeFlag");
     EXPECT_TRUE(shows("pt_PT") && !shows("pl_PL"));
     tap("ButtonBack");
 
     const int score = loseAGame();
     ASSERT_GT(score, 0);
-    waitFor("Your current rank: 21");
+    game->waitFor("Your current rank: 21");
     waitForReplies();
     EXPECT_EQ(entryAt(21), json({{"name", "Żaneta"}, {"locale", "pt_PT"}, {"value", score}}));
     EXPECT_EQ(stored("UPDATE_CACHE_SCORE"), false);
     tap("ButtonBack");
 
     tap("ButtonRanking");
-    waitFor(rowText(1, "Rival 1"));
+    game->waitFor(rowText(1, "Rival 1"));
     game->step(120);
     EXPECT_TRUE(isSelected(rowText(21, "Żaneta")));
     EXPECT_FALSE(isSelected(rowText(20, "Rival 20")));
@@ -90,19 +90,19 @@ TEST_F(RankedPlayTest, WithTheServerDownEveryScreenSaysSoAndTheScoreGoesAtTheNex
     start();
     tap("ButtonProfile");
     registerAs("Anna");
-    waitFor("ButtonChangeFlag");
+    game->waitFor("ButtonChangeFlag");
     server.reset();
 
     tap("ButtonChangeFlag");
     tap("pt_PT");
     tap("ButtonSave");
-    waitForOverlay("STATE_POP_UP_ERROR_IC");
+    game->waitForOverlay("STATE_POP_UP_ERROR_IC");
     tap("ButtonBack");
     EXPECT_TRUE(shows("pl_PL"));
     game->back();
 
     tap("ButtonRanking");
-    waitForOverlay("STATE_POP_UP_ERROR_IC_BACK_TO_ROOT");
+    game->waitForOverlay("STATE_POP_UP_ERROR_IC_BACK_TO_ROOT");
     tap("ButtonBack");
 
     const int score = loseAGame();
@@ -125,10 +125,10 @@ TEST_F(RankedPlayTest, RegisteringSendsAnEarlierBestAndSaysSoAlsoWithoutAServer)
         start();
         tap("ButtonProfile");
         registerAs("Anna");
-        waitForOverlay("STATE_POP_UP_SCORE_SAVED");
+        game->waitForOverlay("STATE_POP_UP_SCORE_SAVED");
         tap("ButtonBack");
         tap("ButtonRanking");
-        waitFor("77");
+        game->waitFor("77");
         EXPECT_TRUE(isSelected(rowText(1, "Anna")));
     }
 }

@@ -22,7 +22,7 @@ TEST_F(ScreensTest, ANameIsSentAsTypedIfItIsThreeToThirtyUnitsLong) {
 
     for (const std::string& name : {std::string(" a "), std::string(30, 'i'), std::string()}) {
         registerAs(name);
-        waitForOverlay("STATE_POP_UP_ERROR_IC");
+        game->waitForOverlay("STATE_POP_UP_ERROR_IC");
         EXPECT_EQ(json::parse(calls().back()), json({name.empty() ? "NAME" : name, "pl_PL"}));
         tap("ButtonBack");
     }
@@ -32,9 +32,9 @@ TEST_F(ScreensTest, AFlagIsChosenByATapAndNotByADrag) {
     options.language = "en";
     start();
     tap("ButtonProfile");
-    EXPECT_LT(boxOf("al_AL").x, boxOf("ar_DZ").x);
+    EXPECT_LT(game->boxOf("al_AL").x, game->boxOf("ar_DZ").x);
     const auto slide = [&](const std::string& flag, double distance) {
-        const engine::Point from = boxOf(flag).center();
+        const engine::Point from = game->boxOf(flag).center();
         game->down(0, from);
         game->up(0, {from.x + distance, from.y + 100});
     };
@@ -59,7 +59,7 @@ TEST_F(ScreensTest, ALocaleThatIsNoCountrysShowsTheNeutralFlag) {
     EXPECT_TRUE(shows("unknown") && !shows("ButtonPlay"));
     tap("ButtonBack");
     tap("ButtonRanking");
-    waitFor(rowText(3, "Cy"));
+    game->waitFor(rowText(3, "Cy"));
     EXPECT_TRUE(shows("unknown") && shows("many") && !shows("Loading22"));
     EXPECT_THAT(look().missing, IsEmpty());
 }
@@ -87,8 +87,8 @@ TEST_F(ScreensTest, OnATallScreenTheListStaysBelowItsHeader) {
     answer(json::parse(R"([{"name": "Bob", "locale": "de_DE", "value": 1}])"));
     start();
     tap("ButtonRanking");
-    waitFor(rowText(1, "Bob"));
-    EXPECT_GT(boxOf(rowText(1, "Bob")).y, boxOf("LabelRanking").bottom());
+    game->waitFor(rowText(1, "Bob"));
+    EXPECT_GT(game->boxOf(rowText(1, "Bob")).y, game->boxOf("LabelRanking").bottom());
 }
 
 } // namespace

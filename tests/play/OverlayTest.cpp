@@ -92,6 +92,15 @@ TEST_F(OverlayTest, LaterMissionsAndRoundsShowTheirCardsAndTipsEndAfterFiveGames
     expectSequence({{"Loading22", 0}, {"STATE_HIDE", 9.5}});
 }
 
+TEST_F(OverlayTest, TheLaterMissionsHaveTheirOwnLoseOutros) {
+    for (const auto& [level, line] : {std::pair{2, "- Do you want some more?"}, {3, "- Sleep with the fishes."}}) {
+        enterMission(level);
+        gameModel().health->hit(100);
+        expectSequence({{line, 2}, {"GameOver", 3}});
+    }
+    EXPECT_THAT(session.look().missing, IsEmpty());
+}
+
 TEST_F(OverlayTest, APauseOverALoadingCardHoldsTheIntroBackUntilContinue) {
     session.goToMainMenu();
     session.tap("ButtonPlay");

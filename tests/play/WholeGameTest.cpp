@@ -2,8 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
+// Only there under AddressSanitizer, which has a heap of its own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace players {
 namespace {
+
+double bytesInUse() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+}
 
 TEST(WholeGame, APlayerWinsARoundWithEverythingThatThereIsToDo) {
     Session session;
@@ -24,6 +36,20 @@ TEST(WholeGame, APlayerWinsARoundWithEverythingThatThereIsToDo) {
     EXPECT_TRUE(firedLightMissile);
     EXPECT_THAT(player.lockPlan, testing::IsEmpty());
     EXPECT_THAT(player.soundsHeard(), testing::Contains("headshot"));
+    EXPECT_THAT(player.lastLook().missing, testing::IsEmpty());
+}
+
+TEST(WholeGame, GoesOnPastRoundFiveInTheMemoryThatItHadAfterRoundTwo) {
+    Session session;
+    session.startGame();
+    Player player(session, {.reactionTime = 0, .tapInterval = 1, .aimError = 0});
+    const auto bytesAfterRound = [&](int round) {
+        EXPECT_TRUE(player.playUntil([round](const Look& now) { return now.loop == round + 1 && isInPlay(now); }));
+        std::cout << "bytes after round " << round << ": " << std::lround(bytesInUse()) << '\n';
+        return bytesInUse();
+    };
+    const double early = bytesAfterRound(2);
+    EXPECT_NEAR(bytesAfterRound(5), early, early * 0.05);
     EXPECT_THAT(player.lastLook().missing, testing::IsEmpty());
 }
 
