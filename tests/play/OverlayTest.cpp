@@ -1,3 +1,5 @@
+#include "game/control/events/ControlEvents.h"
+#include "game/view/component/mission/SneakPeek.h"
 #include "play/MissionRig.h"
 
 namespace play {
@@ -137,6 +139,15 @@ TEST_F(OverlayTest, NewGameLeavesNothingOfTheOldOneWheneverItIsChosen) {
     }
 }
 
+TEST_F(OverlayTest, NewGameInTheMiddleOfAFadeLoadsOnAnOpaqueBackdrop) {
+    enterEmptyMission(1);
+    catchFiveStars();
+    session.step(10);
+    session.back();
+    session.tap("ButtonNewGame");
+    EXPECT_EQ(model().sneakPeek->children().front()->alpha, 1);
+}
+
 TEST_F(OverlayTest, AFingerThatWasDownBeforeAPauseDoesNothingUnderIt) {
     enterEmptyMission(1);
     gameModel().currentBonusStars = 4;
@@ -224,6 +235,18 @@ TEST_F(OverlayTest, AnUnconfirmedBestOutlivesALowerScoreAndIsTheOneSent) {
     loseGame();
     EXPECT_EQ(SharedObjectModel::getCacheScoreValue(), 500);
     EXPECT_TRUE(SharedObjectModel::updateScore());
+
+    // With a name that the service knows, the mark goes. Confirming a lower score would leave it.
+    session.back();
+    SharedObjectModel::disableUpdateScore();
+    RegisterUserEvent("Anna", "pl_PL").dispatch();
+    session.waitUntil("the registration", [&](const Look&) { return session.isNetworkIdle(); });
+    SharedObjectModel::updateCacheScore(800);
+    session.tap("ButtonPlay");
+    session.waitUntil("play", isInPlay);
+    loseGame();
+    session.waitUntil("the confirmation", [&](const Look&) { return session.isNetworkIdle(); });
+    EXPECT_FALSE(SharedObjectModel::updateScore());
 }
 
 TEST_F(OverlayTest, ASecondBackPressQuitsOnlyWithinItsWindow) {
@@ -270,18 +293,48 @@ TEST_F(OverlayTest, TheIntroEndsByItself) {
     session.waitForOverlay("STATE_POP_UP_WELCOME");
 }
 
+class TallScreenTest : public OverlayTest {
+protected:
+    TallScreenTest() : OverlayTest({.size = {1024, 768}}) {}
+};
+
+TEST_F(TallScreenTest, TheStatisticsLieInsideTheirFrameAndTheArrowsScrollTheTiles) {
+    enterEmptyMission(1);
+    for (const StatId id : {Stats::SOLDIER, Stats::TANK, Stats::MECH, Stats::BOMBER, Stats::DIVER, Stats::STAR})
+        gameModel().updateStats(id);
+    loseGame();
+    session.tap("ButtonBack");
+    const Rect frame = session.boxOf("RedFrame");
+    const Rect label = session.boxOf("StatsLabel");
+    EXPECT_GT(label.y, frame.y);
+    EXPECT_NEAR(label.center().y, frame.center().y, 20);
+
+    const double start = session.boxOf("StatIconMech").x;
+    session.tap("ArrowRStats");
+    session.wait(1);
+    EXPECT_LT(session.boxOf("StatIconMech").x, start);
+    session.tap("ArrowStats");
+    session.wait(1);
+    EXPECT_EQ(session.boxOf("StatIconMech").x, start);
+}
+
 class AdvertsTest : public OverlayTest {
 protected:
     AdvertsTest() : OverlayTest({.adverts = true}) {}
+
+    /// Slowly enough for the first interstitial to have loaded.
+    void goToMainMenusInterstitial() {
+        session.waitForScreen("STATE_INTRO");
+        session.wait(5);
+        session.tapAt({300, 300});
+        session.waitForScreen("STATE_MAIN_MENU");
+        session.step();
+    }
 };
 
 TEST_F(AdvertsTest, AnInterstitialPausesTheLoadingCardAndItsDismissalContinues) {
     model().percentageAdmobChance = 1;
-    session.waitForScreen("STATE_INTRO");
-    session.wait(5);
-    session.tapAt({300, 300});
-    session.waitForScreen("STATE_MAIN_MENU");
-    session.step();
+    goToMainMenusInterstitial();
     EXPECT_FALSE(Runtime::current().isStarted()) << "the main menu shows an interstitial";
     session.back();
     session.step();
@@ -294,6 +347,18 @@ TEST_F(AdvertsTest, AnInterstitialPausesTheLoadingCardAndItsDismissalContinues) 
     session.back();
     expectSequence({{"STATE_CONTINUE_AFTER_ADMOB_CLOSED", 0.01}});
     session.waitUntil("play", isInPlay);
+}
+
+TEST_F(AdvertsTest, ADismissalLeavesAMissionAloneThatIsNotPaused) {
+    model().percentageAdmobChance = 0;
+    goToMainMenusInterstitial();
+    // The main menu's interstitial is still up, as one is whose dismissal comes late.
+    session.shell().runtime().start();
+    model().startGame();
+    session.waitUntil("play", isInPlay);
+    session.back();
+    session.step();
+    EXPECT_TRUE(isInPlay(session.look()));
 }
 
 } // namespace

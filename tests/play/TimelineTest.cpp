@@ -114,6 +114,28 @@ TEST_F(TimelineTest, ABonusLevelPaysByHowItEndsAndHoldsTheMissionsClock) {
     }
 }
 
+TEST_F(TimelineTest, EveryBonusLevelAtTheAirportHasOneFlyByAfterSeventeenFigures) {
+    enterEmptyMission(2);
+    for (int visit = 0; visit < 2; ++visit) {
+        enterBonusLevel();
+        std::vector<int> flyBys;
+        bool wasFlying = false;
+        const int start = mission().bonusSeconds;
+        session.waitUntil("the figures", [&](const Look& now) {
+            gameModel().currentBonusStars = 5;
+            gameModel().health->heal(100);
+            const bool isFlying = std::any_of(now.units.begin(), now.units.end(),
+                                              [](const Look::Unit& unit) { return unit.kind == "Plane"; });
+            if (!std::exchange(wasFlying, isFlying) && isFlying)
+                flyBys.push_back(mission().bonusSeconds - start);
+            return mission().bonusSeconds - start == 26;
+        });
+        EXPECT_THAT(flyBys, testing::ElementsAre(18));
+        mission().bonusLevelSummary();
+        session.waitUntil("play", isInPlay);
+    }
+}
+
 TEST_F(TimelineTest, AFifthStarInTheShowdownIsKeptAndTheNextOneOpensTheBonusLevel) {
     enterEmptyMission(1);
     bringBoss();

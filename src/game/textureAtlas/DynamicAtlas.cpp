@@ -125,7 +125,7 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
 std::vector<TextureItem> DynamicAtlas::layoutChildren(VectorClip container, const AtlasOptions& options) {
     std::vector<TextureItem> items;
     engine::ShelfPacker packer(DEFAULT_CANVAS_WIDTH);
-    std::string lastLabel;
+    std::string currentLab;
     container.gotoAndStop(1);
     for (const VectorClip& original : container.children()) {
         VectorClip child = prepared(original, options);
@@ -133,9 +133,9 @@ std::vector<TextureItem> DynamicAtlas::layoutChildren(VectorClip container, cons
         for (int frame = 1; frame <= child.totalFrames(); ++frame) {
             child.gotoAndStop(frame);
             const Rect real = getRealBounds(child, options.margin);
-            const std::string label = child.currentLabel() == lastLabel ? "" : child.currentLabel();
+            const std::string label = child.currentLabel() == currentLab ? "" : child.currentLabel();
             if (!label.empty())
-                lastLabel = label;
+                currentLab = label;
             items.push_back({.graphic = child,
                              .view = viewOf(child, real, options),
                              .textureName = appendIntToString(child.name + '_', frame - 1),

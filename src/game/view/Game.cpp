@@ -62,10 +62,7 @@ void Game::onComplete() {
     assets.getHealthPack();
     assets.getMissilePack();
 
-    model().onGameEvent = {this, [this](const GameEvent& event) {
-                               if (event.type == GameEvent::START_GAME)
-                                   setState(ModelLocator::STATE_MISSION_01);
-                           }};
+    model().onGameEvent = {this, [this](const GameEvent& event) { startGame(event); }};
     model().sneakPeek = _sneakPeek;
 
     addChild(_backgroundContainer)->addChild(_background);
@@ -89,6 +86,11 @@ void Game::preloadBackgroundAssets() {
                             if (_delay)
                                 checkLoaderComplete();
                         }});
+}
+
+void Game::startGame(const GameEvent& event) {
+    if (event.type == GameEvent::START_GAME)
+        setState(ModelLocator::STATE_MISSION_01);
 }
 
 void Game::setState(ScreenState state) {
@@ -228,7 +230,7 @@ void Game::onBackInMainMenu() {
         _isBackPressed = true;
         // Not on the root scheduler: starting a game purges that, and the window would stay open for ever.
         Runtime::current().steadyJuggler().delayCall(SECOND_BACK_PRESS_WINDOW,
-                                                     {this, [this] { _isBackPressed = false; }});
+                                                     {this, [this] { backPressedTimeout(); }});
     }
 }
 

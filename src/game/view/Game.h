@@ -27,6 +27,7 @@ public:
 private:
     void init() override;
     void onComplete();
+    void startGame(const GameEvent& event);
 
     void enterIntro();
     void enterMainMenu();
@@ -41,6 +42,7 @@ private:
     void hideLoader();
 
     void onBackInMainMenu();
+    void backPressedTimeout() { _isBackPressed = false; }
 
     // The layers, bottom to top.
     Ref<Sprite> _backgroundContainer = make<Sprite>();

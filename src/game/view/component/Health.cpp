@@ -40,7 +40,7 @@ void Health::hit(int value) {
     if (isDead())
         return;
     _damageQuad->alpha = 0.3;
-    rootJuggler().delayCall(0.2s, {this, [this] { _damageQuad->alpha = 0; }});
+    rootJuggler().delayCall(0.2s, {this, [this] { releaseDamageQuad(); }});
 
     _health = std::max(0, _health - value);
     resizeBar();

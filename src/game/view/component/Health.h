@@ -24,6 +24,7 @@ private:
     static constexpr int FULL = 100;
 
     void init() override;
+    void releaseDamageQuad() { _damageQuad->alpha = 0; }
     void die();
     void resizeBar();
 

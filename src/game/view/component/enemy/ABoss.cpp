@@ -87,10 +87,12 @@ void ABoss::onTurnTimeComplete() {
 }
 
 void ABoss::scheduleDamage() {
-    _nextDamage = after(DAMAGE_TICK, [this] {
-        scheduleDamage();
-        gameModel().health->hit(_kind.damagePerTick);
-    });
+    _nextDamage = after(DAMAGE_TICK, [this] { doFire(); });
+}
+
+void ABoss::doFire() {
+    scheduleDamage();
+    gameModel().health->hit(_kind.damagePerTick);
 }
 
 void ABoss::onFireTimeComplete() {
@@ -154,6 +156,10 @@ void ABoss::destroy() {
 
 void ABoss::onDestroyAnimationComplete() {
     ALaneUnit::onDestroyAnimationComplete();
+    waitUntilDestroySoundIsComplete();
+}
+
+void ABoss::waitUntilDestroySoundIsComplete() {
     // Long enough for his cry to end before the outro silences everything.
     after(2s, [] { mission().initLevelComplete(); });
 }

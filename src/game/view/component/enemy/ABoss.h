@@ -66,6 +66,7 @@ private:
     void fire() override;
     void onTurnTimeComplete();
     void scheduleDamage();
+    void doFire();
     void onFireTimeComplete();
     void endBurst();
 
@@ -76,6 +77,7 @@ private:
     void flash();
     void destroy() override;
     void onDestroyAnimationComplete() override;
+    void waitUntilDestroySoundIsComplete();
 
     void onPress(Touch& touch) override;
     void onTouchTimerTick(Touch& touch) override;

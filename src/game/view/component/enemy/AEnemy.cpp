@@ -91,7 +91,8 @@ void AEnemy::onPress(Touch& touch) {
 void AEnemy::onTouchTimerTick(Touch& touch) {
     if (!isMissileCapable())
         return;
-    _missileEnable = true;
+    // A hold that found no missile has no aim, even if another finger catches a pack before the release.
+    _missileEnable = gameModel().currentMissile > 0;
     gameModel().currentMission->showLightMissileTargeting(touch);
 }
 

@@ -110,7 +110,7 @@ void ABonusCivilian::bonus() {
 
 void ABonusCivilian::hit() {
     ABonusFigure::hit();
-    playSound(voiceOf(_look));
+    playSound(voiceOf(_id));
     gameModel().removeBonusStar();
 }
 

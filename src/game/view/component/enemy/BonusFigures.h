@@ -52,14 +52,15 @@ private:
 class ABonusCivilian : public ABonusFigure {
 protected:
     ABonusCivilian(std::string_view kind, int look, const std::string& clipPrefix, std::span<const Window> windows)
-        : ABonusFigure(kind, clipPrefix, windows), _look(look) {}
+        : ABonusFigure(kind, clipPrefix, windows), _id(look) {}
 
 private:
     virtual Sound voiceOf(int look) const = 0;
     void bonus() override;
     void hit() override;
 
-    int _look;
+    /// The look, which it keeps for life.
+    int _id;
 };
 
 class CivilianBonus final : public ABonusCivilian {

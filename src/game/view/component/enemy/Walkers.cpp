@@ -44,8 +44,8 @@ Sound Civilian::voiceOf(int look) {
 Civilian::Civilian()
     : AWalker({.kind = "Civilian", .role = Role::Villager, .tapSound = GUNSHOT, .rewindsClips = false},
               {Facing::Right, 1, 2, CIVILIAN_ROWS}, *AMission::JUGGLER),
-      _look(randomRounded(1, LOOKS)) {
-    const std::string prefix = "civilian" + std::to_string(_look);
+      _id(randomRounded(1, LOOKS)) {
+    const std::string prefix = "civilian" + std::to_string(_id);
     _patrolClip = addClip(prefix + "-patrol", 10);
     _idleClip = addClip(prefix + "-idle", 6);
     _hurtClip = addClip(prefix + "-hit", 10);
@@ -64,7 +64,7 @@ void Civilian::onTap(const Touch& /*touch*/) {
 
 void Civilian::hit() {
     AWalker::hit();
-    react(*_hurtClip, voiceOf(_look));
+    react(*_hurtClip, voiceOf(_id));
 }
 
 void Civilian::destroy() {

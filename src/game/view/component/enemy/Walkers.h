@@ -43,7 +43,8 @@ private:
     void hit() override;
     void destroy() override;
 
-    int _look;
+    /// The look, which it keeps for life.
+    int _id;
     Ref<MovieClip> _hurtClip;
 };
 

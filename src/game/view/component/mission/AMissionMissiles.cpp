@@ -23,7 +23,8 @@ void AMission::initMissiles() {
     _touchTimer->onTick = {this, [this] { onTouchTimerTick(); }};
     _targetingTimer = make<Timer>(*JUGGLER, 100000ms);
     // Beneath the whole scene, so it gets the touches that miss everything else.
-    addChild(makeScreenQuad(BLACK, 0))->onTouch = {this, [this](Touch& touch) { onTouchHelperQuad(touch); }};
+    const auto helperQuad = addChild(makeScreenQuad(BLACK, 0));
+    helperQuad->onTouch = {this, [this](Touch& touch) { onTouchHelperQuad(touch); }};
 }
 
 void AMission::onTouchHelperQuad(Touch& touch) {

@@ -91,12 +91,16 @@ void ScriptedMission::initStartMission() {
 
 void ScriptedMission::startMission() {
     AMission::startMission();
-    if (AFXSpawner)
-        AFXSpawner->startSpawningAFX();
-    enemySpawner->startSpawningFirstWave();
+    startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
     playMusic(_script.music);
+}
+
+void ScriptedMission::startField() {
+    enemySpawner->startSpawningFirstWave();
+    if (AFXSpawner)
+        AFXSpawner->startSpawningAFX();
 }
 
 void ScriptedMission::resumeGame() {
@@ -162,7 +166,9 @@ void ScriptedMission::maybeTaunt() {
     if (isBossKilled)
         return;
     const double roll = MathUtils::randomRange(0, 1);
-    say(_script.taunts.at(roll < 0.4 ? 0 : roll < 0.7 ? 1 : 2));
+    const VillainLine& taunt = _script.taunts.at(roll < 0.4 ? 0 : roll < 0.7 ? 1 : 2);
+    startSound(levelSound(taunt.voice));
+    showSubtitles(taunt.text, taunt.bandWidth, taunt.duration);
 }
 
 void ScriptedMission::say(const VillainLine& line) {

@@ -34,6 +34,8 @@ protected:
     virtual void purgePools() = 0;
     /// Adds the scenery, the depth rows and the spawners that fill them. The pickups and the bonus scene go on top.
     virtual void buildScene() = 0;
+    /// Brings the first wave and then the scenery. Within a row, what enters later stands in front.
+    virtual void startField();
     virtual void onWaveEnd() {}
     virtual void showBonusScene(bool isShown) { _bonusLevelContainer->visible = isShown; }
 

@@ -53,7 +53,7 @@ void SneakPeek::setState(OverlayState newState) {
         void (*firstStep)(Parts&);
     };
     static constexpr Block BLOCKS[] = {
-        {STATE_MISSION01_PREINITIALIZE, Silent, [](Parts& p) { p.loading.showFirstLoad(); }},
+        {STATE_MISSION01_PREINITIALIZE, Silent, [](Parts& p) { p.loading.mission01PreinitializeStep1(); }},
         {STATE_MISSION01_PREINITIALIZE_LOOP_2, Silent, [](Parts& p) { p.loading.showCard("Round2Level1"); }},
         {STATE_MISSION01_PREINITIALIZE_LOOP_3, Silent, [](Parts& p) { p.loading.showCard("Round3Level1"); }},
         {STATE_MISSION01_PREINITIALIZE_LOOP_4, Silent, [](Parts& p) { p.loading.showCard("Round4Level1"); }},
@@ -72,7 +72,7 @@ void SneakPeek::setState(OverlayState newState) {
         {STATE_MISSION_BONUS, Silent, [](Parts& p) { p.bonus.bonusLevelStep1(); }},
         {STATE_MISSION_BONUS_SUMMARY, Modal, [](Parts& p) { p.bonus.bonusLevelSummaryStep1(); }},
         {STATE_GAME_PAUSED, SilentModal, [](Parts& p) { p.pause.gamePaused(); }},
-        {STATE_CONTINUE_AFTER_ADMOB_CLOSED, Modal, [](Parts& p) { p.pause.onContinueButtonClick(); }},
+        {STATE_CONTINUE_AFTER_ADMOB_CLOSED, Modal, [](Parts& p) { p.pause.continueAfterAdmobClosed(); }},
         {STATE_GAME_OVER, Silent, [](Parts& p) { p.gameEnd.gameOver(); }},
         {STATE_GAME_STATS, Modal, [](Parts& p) { p.gameEnd.showGameStats(); }},
         {STATE_POP_UP_ERROR_1, Modal, [](Parts& p) { p.popUps.errorPopUp1(); }},

@@ -4,9 +4,43 @@
 #include "game/util/Layout.h"
 
 namespace game {
+namespace {
 
-StatIcon::StatIcon(const std::string& pictureKey, int value, int count) {
-    const auto picture = assetsModel().guiAssetsDictionary.image(pictureKey);
+struct Picture {
+    StatId id;
+    const char* key;
+};
+
+constexpr Picture PICTURES[] = {
+    {StatIds::SOLDIER, "StatIconSoldier"},
+    {StatIds::TANK, "StatIconTank"},
+    {StatIds::MECH, "StatIconMech"},
+    {StatIds::VIETNAM, "StatIconVietnam"},
+    {StatIds::HELICOPTER, "StatIconHelicopter"},
+    {StatIds::BOMBER, "StatIconBomber"},
+    {StatIds::MEGACOPTER, "StatIconMegacopter"},
+    {StatIds::DIVER, "StatIconDiver"},
+    {StatIds::STEEL_DIVER, "StatIconSteelDiver"},
+    {StatIds::SUBMARINE, "StatIconSubmarine"},
+    {StatIds::MURKON_SUBMARINE, "StatIconMurkonSubmarine"},
+    {StatIds::STAR, "StatIconStar"},
+    {StatIds::BONUS_LEVEL_1, "StatIconBonusLevel1"},
+    {StatIds::BONUS_LEVEL_2, "StatIconBonusLevel2"},
+    {StatIds::BONUS_LEVEL_3, "StatIconBonusLevel3"},
+};
+
+std::string pictureKeyOf(StatId id) {
+    for (const Picture& picture : PICTURES) {
+        if (picture.id == id)
+            return picture.key;
+    }
+    return {};
+}
+
+} // namespace
+
+StatIcon::StatIcon(StatId id, int value, int count) {
+    const auto picture = assetsModel().guiAssetsDictionary.image(pictureKeyOf(id));
     const auto addLine = [&](const std::string& text, double offset, double size, bool isBold) {
         const TextStyle style{FONT_BOOK, fontSize(size), WHITE, isBold};
         const auto line = addChild(make<TextField>(scaled(160), scaled(40), text, style));

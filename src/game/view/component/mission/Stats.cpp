@@ -15,28 +15,27 @@ namespace {
 
 struct Tile {
     StatId id;
-    const char* pictureKey;
     /// For each report. A bonus level brings its own.
     int points = 0;
 };
 
 /// In the order of the row.
 constexpr Tile TILES[] = {
-    {Stats::SOLDIER, "StatIconSoldier", Soldier::SCORE_VALUE},
-    {Stats::TANK, "StatIconTank", Tank::SCORE_VALUE},
-    {Stats::MECH, "StatIconMech", Mech::SCORE_VALUE},
-    {Stats::VIETNAM, "StatIconVietnam", Vietnam::SCORE_VALUE},
-    {Stats::HELICOPTER, "StatIconHelicopter", Helicopter::SCORE_VALUE},
-    {Stats::BOMBER, "StatIconBomber", Bomber::SCORE_VALUE},
-    {Stats::MEGACOPTER, "StatIconMegacopter", Megacopter::SCORE_VALUE},
-    {Stats::DIVER, "StatIconDiver", Diver::SCORE_VALUE},
-    {Stats::STEEL_DIVER, "StatIconSteelDiver", SteelDiver::SCORE_VALUE},
-    {Stats::SUBMARINE, "StatIconSubmarine", Submarine::SCORE_VALUE},
-    {Stats::MURKON_SUBMARINE, "StatIconMurkonSubmarine", MurkonSubmarine::SCORE_VALUE},
-    {Stats::STAR, "StatIconStar", GameModelLocator::STAR_POINTS},
-    {Stats::BONUS_LEVEL_1, "StatIconBonusLevel1"},
-    {Stats::BONUS_LEVEL_2, "StatIconBonusLevel2"},
-    {Stats::BONUS_LEVEL_3, "StatIconBonusLevel3"},
+    {Stats::SOLDIER, Soldier::SCORE_VALUE},
+    {Stats::TANK, Tank::SCORE_VALUE},
+    {Stats::MECH, Mech::SCORE_VALUE},
+    {Stats::VIETNAM, Vietnam::SCORE_VALUE},
+    {Stats::HELICOPTER, Helicopter::SCORE_VALUE},
+    {Stats::BOMBER, Bomber::SCORE_VALUE},
+    {Stats::MEGACOPTER, Megacopter::SCORE_VALUE},
+    {Stats::DIVER, Diver::SCORE_VALUE},
+    {Stats::STEEL_DIVER, SteelDiver::SCORE_VALUE},
+    {Stats::SUBMARINE, Submarine::SCORE_VALUE},
+    {Stats::MURKON_SUBMARINE, MurkonSubmarine::SCORE_VALUE},
+    {Stats::STAR, GameModelLocator::STAR_POINTS},
+    {Stats::BONUS_LEVEL_1},
+    {Stats::BONUS_LEVEL_2},
+    {Stats::BONUS_LEVEL_3},
 };
 
 constexpr std::size_t TILES_IN_VIEW = 4;
@@ -97,6 +96,7 @@ void Stats::onAddedToStage() {
     _currentRank = addText(std::string(RANK_CAPTION) + "calculating", {490, 428},
                            {FONT_BOOK, fontSize(54), CORAL, false, Align::Right}, 0.83);
     GetCurrentRank(best).dispatch();
+    addArrows();
     addTiles();
 }
 
@@ -109,27 +109,32 @@ Ref<TextField> Stats::addText(const std::string& text, Point position, const Tex
 }
 
 void Stats::addTiles() {
-    const auto row = make<ScrollContainer>(scaled(850), scaled(210), scaled(20));
+    const auto row = addChild(make<ScrollContainer>(scaled(850), scaled(210), scaled(20)));
     row->moveTo({scaled(150), screenHeight() / 2 - scaled(80)});
-    addArrows(*row);
-    addChild(row);
     for (const Tile& tile : TILES) {
         if (const auto tally = _tallies.find(tile.id.text); tally != _tallies.end())
-            row->addItem(make<StatIcon>(tile.pictureKey, tally->second.points, tally->second.count));
+            row->addItem(make<StatIcon>(tile.id, tally->second.points, tally->second.count));
     }
+    _scrollContainer = row;
 }
 
-void Stats::addArrows(ScrollContainer& row) {
+void Stats::addArrows() {
     const auto left = addChild(assetsModel().guiAssetsDictionary.image("ArrowStats"));
     left->y = (screenHeight() - left->height()) / 2;
-    onRelease(*left, &row, [&row] { row.scrollTo(0, SCROLL_TIME); });
+    onRelease(*left, this, [this] { onLeftButtonClick(); });
 
     const auto right = addChild(assetsModel().guiAssetsDictionary.image("ArrowRStats"));
     right->moveTo({screenWidth() - right->width(), left->y});
-    onRelease(*right, &row, [&row, tileCount = _tallies.size()] {
-        if (tileCount > TILES_IN_VIEW)
-            row.scrollTo(scaled(TILE_WIDTH * static_cast<double>(tileCount)), SCROLL_TIME);
-    });
+    onRelease(*right, this, [this] { onRightButtonClick(); });
+}
+
+void Stats::onLeftButtonClick() {
+    _scrollContainer->scrollTo(0, SCROLL_TIME);
+}
+
+void Stats::onRightButtonClick() {
+    if (_tallies.size() > TILES_IN_VIEW)
+        _scrollContainer->scrollTo(scaled(TILE_WIDTH * static_cast<double>(_tallies.size())), SCROLL_TIME);
 }
 
 } // namespace game

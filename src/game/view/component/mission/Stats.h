@@ -35,10 +35,13 @@ private:
     /// `squeeze` is the share of their width that the letters keep.
     Ref<TextField> addText(const std::string& text, Point position, const TextStyle& style, double squeeze = 1);
     void addTiles();
-    void addArrows(ScrollContainer& row);
+    void addArrows();
+    void onLeftButtonClick();
+    void onRightButtonClick();
 
     /// By the id of the tile that shows it.
     std::map<std::string_view, Tally> _tallies;
+    Handle<ScrollContainer> _scrollContainer;
     Handle<TextField> _currentRank;
 };
 

@@ -132,8 +132,18 @@ void Mission01::buildScene() {
     addScenery(*_bonusLevelContainer, pictures.image("BonusLevel1Background"));
 }
 
+void Mission01::startField() {
+    // The duck stays behind everyone who walks past its pond.
+    AFXSpawner->startSpawningAFX();
+    enemySpawner->startSpawningFirstWave();
+}
+
 void Mission01::onWaveEnd() {
-    JUGGLER->delayCall(2s, {this, [] { playSound(levelSound("gasiennica")); }});
+    JUGGLER->delayCall(2s, {this, playGasiennica});
+}
+
+void Mission01::playGasiennica() {
+    playSound(levelSound("gasiennica"));
 }
 
 } // namespace game

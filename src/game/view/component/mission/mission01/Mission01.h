@@ -14,7 +14,9 @@ private:
     void initializePools() override;
     void purgePools() override;
     void buildScene() override;
+    void startField() override;
     void onWaveEnd() override;
+    static void playGasiennica();
 };
 
 } // namespace game

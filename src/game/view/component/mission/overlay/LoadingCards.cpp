@@ -11,7 +11,7 @@ constexpr Seconds POLL = 2s;
 
 } // namespace
 
-void LoadingCards::showFirstLoad() {
+void LoadingCards::mission01PreinitializeStep1() {
     _steps.frame().visible = false;
     _steps.card(assetsModel().preinitializeAssetsDictionary.image("Loading22"));
     startLoading();

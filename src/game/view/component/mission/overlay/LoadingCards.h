@@ -10,7 +10,7 @@ public:
     explicit LoadingCards(OverlaySteps& steps) : _steps(steps) {}
 
     /// A new game begins on the bare loading picture.
-    void showFirstLoad();
+    void mission01PreinitializeStep1();
     void showCard(const std::string& key);
 
 private:

@@ -10,9 +10,11 @@ public:
     explicit PauseMenu(OverlaySteps& steps);
 
     void gamePaused();
-    void onContinueButtonClick();
+    /// Continue, without the touch.
+    void continueAfterAdmobClosed() { onContinueButtonClick(); }
 
 private:
+    void onContinueButtonClick();
     void onPlayAgainButtonClick();
     void onQuitGameButtonClick();
 
