@@ -11,8 +11,6 @@ namespace {
 
 constexpr Color NIGHT = 0x293B4C;
 constexpr double CLOUD_SPEED = 0.2;
-/// The picture is made large for the intro.
-constexpr double BALLOON_SCALE = 0.35;
 
 } // namespace
 
@@ -59,7 +57,7 @@ void Background::initMainMenuBackground() {
 
 void Background::addBalloon(double landTop, double sizeFactor) {
     const auto balloon = addChild(assetsModel().preinitializeAssetsDictionary.image("Balloon"));
-    MathUtils::scaleProportionalByWidth(*balloon, balloon->width() * BALLOON_SCALE * sizeFactor);
+    MathUtils::scaleProportionalByWidth(*balloon, balloon->width() * sizeFactor);
     balloon->moveTo({2 * balloon->width(), landTop - balloon->height() - scaled(10)});
     startTween(rootJuggler(), *balloon, {{.x = screenWidth(), .y = balloon->y - scaled(20)}, Seconds(scaled(110))});
 }
