@@ -23,16 +23,17 @@ mv "$scratch/first" "$prefix"
 for file in bin/murkon-ranking share/applications/halt-murkon.desktop share/icons/hicolor/scalable/apps/halt-murkon.svg; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
+grep -qx Exec=murkon "$prefix/share/applications/halt-murkon.desktop" || fail "the desktop entry starts nothing"
 
 play 3
 ((status == 124)) || fail "the installed game ended by itself, with status $status"
 
 sounds=("$prefix"/share/halt-murkon/sounds/*.ogg)
-echo noise >"${sounds[0]}"
-play 60
-((status == 1)) && grep -qF "${sounds[0]##*/}" "$scratch/said" || fail "a damaged sound was not named (status $status)"
-
-rm "${sounds[0]}"
-play 60
-((status == 1)) && grep -qF "${sounds[0]##*/}" "$scratch/said" || fail "a missing sound was not named (status $status)"
+for harm in 'truncate --size 100' rm; do
+    $harm "${sounds[0]}"
+    play 60
+    if ((status != 1)) || ! grep -qF "${sounds[0]##*/}" "$scratch/said"; then
+        fail "after $harm, the sound was not named (status $status)"
+    fi
+done
 echo "The installed game runs."

@@ -49,7 +49,7 @@ public:
     void touch(const platform::TouchInput& input);
     void wheel(Point position, double notches);
     void editText(const platform::TextEdit& edit);
-    /// Set by a host that draws all the time, so that a new sheet reaches the GPU now and not at its first frame.
+    /// Tells the host of a new sheet, so that it can reach the GPU ahead of its first frame.
     std::function<void(Sheet&)> uploadSheet;
 
     /// The look of the controls that are made from now on.

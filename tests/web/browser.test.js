@@ -78,6 +78,7 @@ test('a player registers, plays, is interrupted and comes back', async (t) => {
   await phone.tap(SKY);
   await phone.runUntilHeard(MENU_MUSIC);
   await page.keyboard.press('Escape');
+  await phone.run(4);
   await phone.picture('2-menu');
   await phone.tap(PROFILE);
   await phone.run(8);
@@ -99,6 +100,9 @@ test('a player registers, plays, is interrupted and comes back', async (t) => {
   await phone.runUntilHeard('1_LAKA');
   await phone.tap(SKY);
   assert.deepEqual((await phone.listen()).filter((sound) => sound === RICOCHET), [RICOCHET]);
+  await phone.touch('touchStart', SKY, [700, 90, 1]);
+  await phone.touch('touchEnd');
+  assert.deepEqual(await phone.listen(), [RICOCHET, RICOCHET]);
   await shootASoldier(phone);
 
   await phone.touch('touchStart', SKY);
@@ -148,7 +152,8 @@ test('a player registers, plays, is interrupted and comes back', async (t) => {
 });
 
 test('it waits to be turned, plays without storage, and leaves by the back gesture', async (t) => {
-  const phone = await newPhone(t, { width: LANDSCAPE.height, height: LANDSCAPE.width });
+  const upright = { width: LANDSCAPE.height, height: LANDSCAPE.width };
+  const phone = await newPhone(t, upright);
   const { page } = phone;
   await page.addInitScript(() =>
     Object.defineProperty(window, 'localStorage', {
@@ -161,9 +166,15 @@ test('it waits to be turned, plays without storage, and leaves by the back gestu
   await page.tap('#start');
   await page.getByText('Turn your device').waitFor();
   await phone.picture('9-upright');
-  await page.setViewportSize(LANDSCAPE);
-  await page.locator('#turn').waitFor({ state: 'hidden' });
+  const turn = async (viewport) => {
+    await page.setViewportSize(viewport);
+    await page.locator('#turn').waitFor({ state: viewport === upright ? 'visible' : 'hidden' });
+  };
+  await turn(LANDSCAPE);
   await skipIntro(phone);
+  await turn(upright);
+  await turn(LANDSCAPE);
+  assert.equal(await pictureMoves(phone), true);
 
   for (let presses = 0; presses < 2; ++presses) {
     assert.equal(await page.isVisible('#again'), false);
@@ -187,7 +198,7 @@ const TROUBLES = [
 ];
 
 for (const [trouble, arrange, message, comesAfterStart] of TROUBLES) {
-  test(`${trouble} gets a readable message`, async (t) => {
+  test(`there is a readable message for ${trouble}`, async (t) => {
     const phone = await newPhone(t);
     await arrange(phone.page);
     await phone.page.goto(address);

@@ -4,14 +4,16 @@
 
 namespace host {
 
-Shell::Shell(const Services& services, const platform::Settings& settings,
-             std::function<void(engine::Sheet&)> uploadSheet)
+Shell::Shell(const Services& services, const platform::Settings& settings)
     : _device(services.device),
       _overlay(engine::make<engine::Stage>(_device.screenSize().width, _device.screenSize().height)),
       _adverts(*_overlay, !settings.bannerAdUnit.empty() || !settings.interstitialAdUnit.empty()),
       _platform{_device,  services.files, services.rasterizer, services.audio, services.storage, services.network,
                 _adverts, settings} {
-    _runtime.uploadSheet = std::move(uploadSheet);
+    _runtime.uploadSheet = [this](engine::Sheet& sheet) {
+        std::erase_if(_sheets, std::logical_not());
+        _sheets.emplace_back(&sheet);
+    };
     _main = engine::make<game::Main>();
     _main->init();
     _device.onToast = [this](const std::string& text) { _toast.show(text); };
@@ -94,6 +96,13 @@ const std::vector<engine::DrawQuad>& Shell::picture() {
 
 void Shell::draw(engine::Renderer& renderer, const engine::Viewport& viewport) {
     renderer.draw(picture(), _runtime.stage().color, viewport);
+}
+
+void Shell::uploadSheets(engine::Renderer& renderer) {
+    for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
+        if (sheet)
+            renderer.upload(*sheet.get());
+    }
 }
 
 } // namespace host

@@ -27,9 +27,7 @@ struct Services {
 /// Any call may throw AssetError. After the game has asked to exit, nothing reaches it any more.
 class Shell {
 public:
-    /// `uploadSheet` is as in Runtime.
-    Shell(const Services& services, const platform::Settings& settings,
-          std::function<void(engine::Sheet&)> uploadSheet = {});
+    Shell(const Services& services, const platform::Settings& settings);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
     ~Shell();
@@ -46,6 +44,9 @@ public:
     /// Everything on the screen, back to front; it holds until the next call on the shell.
     const std::vector<engine::DrawQuad>& picture();
     void draw(engine::Renderer& renderer, const engine::Viewport& viewport);
+    /// Brings the sheets that are not on the screen yet to the GPU, so that none holds up the frame in which it first
+    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers.
+    void uploadSheets(engine::Renderer& renderer);
 
     engine::Runtime& runtime() { return _runtime; }
     const engine::Stage& overlay() const { return *_overlay; }
@@ -60,6 +61,7 @@ private:
     Toast _toast{*_overlay};
     StandInAdverts _adverts;
     platform::Platform _platform;
+    std::vector<engine::Handle<engine::Sheet>> _sheets;
     engine::Runtime _runtime{_platform};
     engine::Ref<game::Main> _main;
     std::vector<engine::DrawQuad> _picture;

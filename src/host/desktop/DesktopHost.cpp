@@ -26,8 +26,7 @@ DesktopHost::DesktopHost(DesktopOptions options)
     : _files(options.assetFolder.empty() ? findAssetFolder() : options.assetFolder),
       _window(options.windowSize, options.isFullScreen), _device(_window, options), _audio(openAudio(_files, _device)),
       _storage(options.dataFolder, _device.warner()), _network(options.dataFolder, options.settings, _device.warner()),
-      _shell({_device, _files, _rasterizer, *_audio, _storage, _network}, options.settings,
-             [this](engine::Sheet& sheet) { _newSheets.emplace_back(&sheet); }) {
+      _shell({_device, _files, _rasterizer, *_audio, _storage, _network}, options.settings) {
     // Left to itself the allocator learns to keep picture-sized blocks, and never gives a mission's memory back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
@@ -64,10 +63,7 @@ void DesktopHost::handle(const SDL_Event& event) {
 }
 
 void DesktopHost::advance() {
-    for (const auto& sheet : std::exchange(_newSheets, {})) {
-        if (sheet)
-            _renderer.upload(*sheet.get());
-    }
+    _shell.uploadSheets(_renderer);
     const int steps = _clock.stepsDue(std::chrono::steady_clock::now().time_since_epoch());
     if (steps == 0)
         return std::this_thread::sleep_for(_clock.untilNextStep());

@@ -35,8 +35,6 @@ private:
     std::unique_ptr<platform::Audio> _audio;
     FileStorage _storage;
     NativeNetwork _network;
-    /// They go to the GPU after the next picture, so that the loading screen need not wait for them.
-    std::vector<engine::Handle<engine::Sheet>> _newSheets;
     Shell _shell;
     StepClock _clock;
 };

@@ -33,10 +33,7 @@ public:
             if (emscripten_webgl_make_context_current(emscripten_webgl_create_context("#stage", &attributes)) != 0)
                 throw std::runtime_error("this browser has no WebGL");
             _renderer.emplace();
-            _game = std::make_unique<Game>(_page, stageSizeFor(width, height), [this](engine::Sheet& sheet) {
-                if (_renderer)
-                    _renderer->upload(sheet);
-            });
+            _game = std::make_unique<Game>(_page, stageSizeFor(width, height));
         });
         resize(width, height);
     }
@@ -52,6 +49,9 @@ public:
 
     void frame(double milliseconds) {
         withShell([&](Shell& shell) {
+            // The browser has shown the last frame by now.
+            if (_renderer)
+                shell.uploadSheets(*_renderer);
             const int steps = _clock.stepsDue(engine::Seconds(milliseconds / 1000));
             for (int i = 0; i < steps; ++i) {
                 _game->network.poll();
@@ -95,11 +95,10 @@ public:
 
 private:
     struct Game {
-        Game(const val& page, platform::ScreenSize size, std::function<void(engine::Sheet&)> uploadSheet)
+        Game(const val& page, platform::ScreenSize size)
             : device(page["device"], size, page["settings"]["verbose"].as<bool>()), files(page["files"]),
               rasterizer(page["drawings"]), audio(page["audio"]), storage(page["storage"]), network(page["network"]),
-              shell({device, files, rasterizer, audio, storage, network}, readSettings(page["settings"]),
-                    std::move(uploadSheet)) {}
+              shell({device, files, rasterizer, audio, storage, network}, readSettings(page["settings"])) {}
 
         PageDevice device;
         PageFiles files;
