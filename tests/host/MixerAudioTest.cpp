@@ -55,10 +55,10 @@ TEST_F(MixerAudioTest, ABarrageNeitherClipsNorDropsMusicOrVoice) {
     wait(5);
 
     const Recording recording(file);
-    EXPECT_TRUE(recording.holds(SHOT));
+    EXPECT_TRUE(recording.holds(BLAST));
     EXPECT_TRUE(recording.holds(VOICE, 2));
     EXPECT_TRUE(recording.holds(MUSIC, 4));
-    EXPECT_FALSE(recording.holds("backgrounds/missile lock.ogg"));
+    EXPECT_FALSE(recording.holds("backgrounds/ladowanie dziala.ogg"));
     EXPECT_LE(recording.longestFlatTop(), 3);
 }
 

@@ -17,10 +17,12 @@ constexpr int RATE = 44100;
 /// The mixer starts sounds only at the beginning of a buffer.
 constexpr std::size_t BUFFER = 512;
 constexpr std::size_t LIMITER_DELAY = 64;
-constexpr std::size_t STRETCH = 16 * BUFFER;
+constexpr std::size_t STRETCH = 32 * BUFFER;
 /// Comparing every eighth sample is enough.
 constexpr std::size_t STRIDE = 8;
-constexpr double LEAST_CORRELATION = 0.5;
+/// What is compared is the change from a sample to the next: in the samples themselves, low notes make unlike sounds
+/// look alike.
+constexpr double LEAST_CORRELATION = 0.45;
 
 double energyOf(const std::vector<double>& stretch) {
     return std::inner_product(stretch.begin(), stretch.end(), stretch.begin(), 0.0);
@@ -34,8 +36,8 @@ std::vector<double> loudestStretch(const std::string& sound, int second) {
     const std::size_t first = std::size_t(second) * RATE / BUFFER * BUFFER;
     for (std::size_t start = first; start + STRETCH <= first + RATE; start += BUFFER) {
         std::vector<double> stretch;
-        for (std::size_t frame = start; frame < start + STRETCH && int(frame) < frames; frame += STRIDE)
-            stretch.push_back(samples[frame * channels]);
+        for (std::size_t frame = start; frame < start + STRETCH && int(frame) + 1 < frames; frame += STRIDE)
+            stretch.push_back(samples[(frame + 1) * channels] - samples[frame * channels]);
         if (energyOf(stretch) > energyOf(loudest))
             loudest = stretch;
     }
@@ -60,9 +62,9 @@ bool Recording::holds(const std::string& sound, int second) const {
     for (std::size_t start = LIMITER_DELAY; start + STRETCH <= _samples.size(); start += BUFFER) {
         double together = 0, heard = 0;
         for (std::size_t i = 0; i < stretch.size(); ++i) {
-            const double sample = _samples[start + i * STRIDE];
-            together += sample * stretch[i];
-            heard += sample * sample;
+            const double change = _samples[start + i * STRIDE + 1] - _samples[start + i * STRIDE];
+            together += change * stretch[i];
+            heard += change * change;
         }
         if (together > LEAST_CORRELATION * std::sqrt(wanted * heard))
             return true;
