@@ -54,6 +54,7 @@ BENCHMARK(bestThousand)->Unit(benchmark::kMillisecond);
 void positionOverHttp(benchmark::State& state) {
     const RankingProcess server(millionPlayers());
     std::vector<Socket> idle;
+    idle.reserve(IDLE_CONNECTIONS);
     for (int i = 0; i < IDLE_CONNECTIONS; ++i)
         idle.push_back(Socket::connectTo(server.url()));
     const Socket client = Socket::connectTo(server.url());

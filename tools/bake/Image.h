@@ -20,8 +20,8 @@ struct Image {
     Image(int columns, int rows);
 
     bool operator==(const Image&) const = default;
-    uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     size_t bytes() const { return pixels.size() * sizeof(uint32_t); }
 
     Canvas canvas();

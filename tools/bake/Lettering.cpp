@@ -42,8 +42,9 @@ struct TextStyle {
 /// Sets one `<text>` with its `<tspan>`s.
 class Typesetter {
 public:
-    Typesetter(Element& text, const TextStyle& style, const std::filesystem::path& file)
-        : _file(file), _where(place(file, text.line)) {
+    Typesetter(const std::filesystem::path& file, int line) : _file(file), _where(place(file, line)) {}
+
+    void outline(Element& text, const TextStyle& style) {
         if (const auto length = text.take("textLength"))
             _length = toNumber(*length, _where);
         _stretch = text.take("lengthAdjust") == "spacingAndGlyphs";
@@ -132,7 +133,7 @@ private:
 void outlineWithin(Element& element, const TextStyle& inherited, const std::filesystem::path& file) {
     const TextStyle style = inherited.within(element, file);
     if (element.name == "text") {
-        Typesetter(element, style, file);
+        Typesetter(file, element.line).outline(element, style);
         // A clip path can't hold a group, so plain words become one path.
         if (element.children.size() == 1 && element.children[0].name == "path") {
             element.name = "path";

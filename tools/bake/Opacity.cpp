@@ -1,7 +1,6 @@
 #include "bake/Opacity.h"
 
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace bake {
@@ -41,9 +40,9 @@ void fold(Element& element, Paint paint, std::map<std::string, Paint>& used) {
 void foldOpacity(Element& body, Element& definitions) {
     std::map<std::string, Paint> used;
     fold(body, {.filled = true}, used);
-    for (Element& definition : std::views::reverse(definitions.children))
-        if (const auto paint = used.find('#' + definition.get("id")); paint != used.end())
-            fold(definition, paint->second, used);
+    for (auto definition = definitions.children.rbegin(); definition != definitions.children.rend(); ++definition)
+        if (const auto paint = used.find('#' + definition->get("id")); paint != used.end())
+            fold(*definition, paint->second, used);
 }
 
 } // namespace bake

@@ -55,6 +55,7 @@ void approximate(const std::vector<std::pair<uint32_t, unsigned>>& blends, Index
     liq_set_speed(settings.get(), 6);
 
     std::vector<liq_histogram_entry> entries;
+    entries.reserve(blends.size());
     for (const auto& [pixel, count] : blends)
         entries.push_back({straightened(pixel), count});
     const std::unique_ptr<liq_histogram, void (*)(liq_histogram*)> histogram(liq_histogram_create(settings.get()),

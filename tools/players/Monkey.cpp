@@ -128,7 +128,7 @@ void Monkey::meddle() {
 
 void Monkey::moveOn() {
     if (chance(0.0002))
-        _idleUntil = _look.step + below(2 * 60 * 60);
+        _idleUntil = std::max(_idleUntil, _look.step + below(2 * 60 * 60));
     if (isInPlay(_look) && _look.step >= _idleUntil && chance(0.99))
         return _player.act();
 
@@ -136,6 +136,10 @@ void Monkey::moveOn() {
     Point where = anywhere();
     for (const char* key : {"ButtonPlay", "ButtonBack", "ButtonBackLight", "ButtonContinue"}) {
         if (const Look::Picture* button = _look.picture(key); button && chance(0.7))
+            where = button->box.center();
+    }
+    for (const char* key : {"ButtonProfile", "ButtonRanking", "ButtonChangeFlag", "ButtonSave"}) {
+        if (const Look::Picture* button = _look.picture(key); button && chance(0.3))
             where = button->box.center();
     }
     if (chance(0.3))

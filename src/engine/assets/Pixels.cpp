@@ -72,6 +72,7 @@ platform::Bitmap resampled(const platform::Bitmap& source, const Rect& from, con
                         channel += static_cast<float>(*pixel++) * rowShare * columnShare;
             }
             for (const float channel : mean)
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is slow.
                 *next++ = static_cast<std::uint8_t>(channel + 0.5f);
         }
     }

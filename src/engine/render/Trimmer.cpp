@@ -78,8 +78,11 @@ void Trimmer::addPicture(const DrawQuad& quad, const SheetImage& image) {
     const Axis across{box.x, box.width, uv.x, uv.width};
     const Axis down{box.y, box.height, uv.y, uv.height};
     const bool repeats = quad.sheet->repeats;
-    const int firstColumn = repeats ? across.firstTurn() : 0, endColumn = repeats ? across.endTurn() : 1;
-    const int firstRow = repeats ? down.firstTurn() : 0, endRow = repeats ? down.endTurn() : 1;
+    const auto turnsOf = [repeats](const Axis& axis) {
+        return repeats ? std::pair(axis.firstTurn(), axis.endTurn()) : std::pair(0, 1);
+    };
+    const auto [firstColumn, endColumn] = turnsOf(across);
+    const auto [firstRow, endRow] = turnsOf(down);
     // A picture's outermost texel is often soft, and nobody can tell what is behind it.
     const double texel = 1.0 / image.width;
     const double low = repeats ? std::max(0.0, across.low() - (endColumn - 1)) : across.low();

@@ -47,8 +47,9 @@ void Scroller::scrollTo(double position, Seconds duration) {
 
 DisplayObject* Scroller::hitTest(Point point) {
     // The gaps between the items take hold of a finger too.
-    DisplayObject* item = Sprite::hitTest(point);
-    return item ? item : DisplayObject::hitTest(point);
+    if (DisplayObject* item = Sprite::hitTest(point))
+        return item;
+    return localBounds().contains(point) ? this : nullptr;
 }
 
 void Scroller::advanceTime() {

@@ -47,8 +47,8 @@ void ColorTransform::apply(platform::Bitmap& bitmap) const {
         const double alpha = pixel[ALPHA];
         for (int channel = 0; channel < CHANNELS && alpha > 0; ++channel) {
             const double value = channel == ALPHA ? alpha : pixel[channel] * 255 / alpha;
-            pixel[channel] =
-                static_cast<std::uint8_t>(std::clamp(value * multiply[channel] + add[channel], 0.0, 255.0) + 0.5);
+            pixel[channel] = static_cast<std::uint8_t>(
+                std::lround(std::clamp(value * multiply[channel] + add[channel], 0.0, 255.0)));
         }
     }
     premultiply(bitmap);

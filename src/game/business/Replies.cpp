@@ -37,7 +37,7 @@ std::optional<std::string> readChangedLocale(const json& reply) {
 
 bool readSuccess(const json& reply) {
     if (!reply.is_string())
-        return reply == true || reply == 1;
+        return reply.is_boolean() ? reply.get<bool>() : reply == 1;
     std::istringstream text(reply.get<std::string>());
     double number = 0;
     char more = 0;

@@ -25,7 +25,7 @@ public:
     ~MixerAudio() override;
 
     platform::SoundId load(const std::string& path) override;
-    bool isReady(platform::SoundId sound) override;
+    bool isReady(platform::SoundId id) override;
     void unload(platform::SoundId sound) override { _sounds.erase(sound); }
 
     platform::ChannelId play(platform::SoundId sound, int times, double volume) override;

@@ -6,14 +6,14 @@
 namespace game {
 
 void AWidget::init() {
-    backButton = assetsModel().guiAssetsDictionary.image("ButtonBack");
-    onRelease(*backButton, this, [this] { onBackButtonClick(); });
+    _backButton = assetsModel().guiAssetsDictionary.image("ButtonBack");
+    onRelease(*_backButton, this, [this] { onBackButtonClick(); });
 }
 
 void AWidget::garbage() {
     disposeAssets();
-    if (backButton)
-        backButton->dispose();
+    if (_backButton)
+        _backButton->dispose();
     dispose();
 }
 
@@ -39,7 +39,7 @@ Ref<Image> AWidget::addHeader(const std::string& key, const Image& frame) {
 }
 
 void AWidget::addBackButton(const Image& frame, double inset) {
-    placeInCorner(*addChild(backButton), frame, inset);
+    placeInCorner(*addChild(_backButton), frame, inset);
 }
 
 Ref<Image> AWidget::makeLoadingImage() {

@@ -38,7 +38,7 @@ protected:
     static Ref<Image> makeLoadingImage();
 
     /// Not shown unless the widget adds it.
-    Ref<Image> backButton;
+    Ref<Image> _backButton;
 
 private:
     std::vector<Ref<DisplayObject>> _assets;
