@@ -67,7 +67,7 @@ private:
     }
 
     void play() {
-        // Slow enough for the field to fill up, and kept in play by the first two rounds being kind.
+        // Slow enough for the field to fill up, and good enough to get through two rounds.
         Player player(_session, {.reactionTime = 20, .tapInterval = 9, .aimError = 0});
         player.onLook = [this](const Look& now) { watch(now); };
         player.playUntil([](const Look& now) { return now.loop == 3 && isInPlay(now); });

@@ -22,7 +22,6 @@ public:
     List(double width, double height, TextStyle labelStyle, std::vector<ListRow> rows);
 
     void select(std::size_t index);
-    std::optional<std::size_t> selectedIndex() const { return _selected; }
     /// Brings the row as near to the middle as the list's ends allow.
     void scrollToRow(std::size_t index, Seconds duration);
 

@@ -19,7 +19,6 @@ public:
     const std::string& text() const { return _text; }
     void setText(const std::string& text);
 
-    bool hasFocus() const { return _hasFocus; }
     void setFocus();
     void clearFocus();
 
