@@ -9,7 +9,12 @@ constexpr int FINGERS = 4;
 constexpr platform::ScreenSize SIZES[] = {{1136, 640}, {854, 480}, {2048, 1536}};
 
 host::ScriptOptions optionsFor(std::uint64_t seed) {
-    return {.seed = seed, .size = SIZES[seed % std::size(SIZES)], .language = "pl-PL", .adverts = seed % 2 == 0};
+    return {.seed = seed,
+            .size = SIZES[seed % std::size(SIZES)],
+            .language = "pl-PL",
+            // A port on which nothing listens.
+            .rankingEndpoint = seed % 7 == 0 ? "http://127.0.0.1:1" : "",
+            .adverts = seed % 2 == 0};
 }
 
 bool isMission(const Look& look) {
@@ -52,9 +57,7 @@ void Monkey::checkForDeadEnd() {
         fail("missing " + _look.missing.front());
     if (isMission(_look) && _look.paused && _look.health > 0 && !_look.picture("ButtonContinue"))
         fail("paused with no way to continue");
-    if (_look.stars < 0 && _look.stars)
-        fail("fewer than no stars");
-    if (_look.stars > 5 || _look.health > 100 || _look.bonusTargets > 20)
+    if (_look.stars.value_or(0) < 0 || _look.stars > 5 || _look.health > 100 || _look.bonusTargets > 20)
         fail("a count beyond its limit");
 }
 
@@ -114,7 +117,9 @@ void Monkey::meddle() {
         _session.activate();
         break;
     case 7:
-        _session.text(chance(0.5) ? "Zażółć" : std::string(below(40), 'x'));
+        if (const Look::Text* input = _look.text("NAME"))
+            tap(input->box.center());
+        _session.text(chance(0.5) ? "Zażółć" : std::string(below(60), 'x'));
         break;
     case 8:
         // Long enough for a hold to arm, or for a poll to come under the pause menu.

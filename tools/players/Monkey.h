@@ -11,7 +11,7 @@ namespace players {
 /// deactivations, adverts and the pause menu, above all around a death, a boss's death and a load.
 class Monkey {
 public:
-    /// The seed also picks the screen's size, and whether there are adverts.
+    /// The seed also picks the screen's size, whether there are adverts, and whether the ranking can be reached.
     explicit Monkey(std::uint64_t seed);
 
     /// Plays for that much game time, and then checks that the game can still be played on. Throws

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    std::cout << static_cast<double>(steps) / 60 / 3600 << " hours played, " << states.size()
-              << " states of the overlay seen, " << failures << " runs failed\n";
+    for (const std::string& state : states)
+        std::cout << "saw " << state << '\n';
+    std::cout << static_cast<double>(steps) / 60 / 3600 << " hours played, " << failures << " runs failed\n";
     return failures == 0 ? 0 : 1;
 }
