@@ -100,8 +100,12 @@ void Shell::draw(engine::Renderer& renderer, const engine::Viewport& viewport) {
 
 void Shell::uploadSheets(engine::Renderer& renderer) {
     for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
-        if (sheet)
-            renderer.upload(*sheet.get());
+        try {
+            if (sheet)
+                renderer.upload(*sheet.get());
+        } catch (const platform::NotReady&) {
+            // It is tried again after the next frame.
+        }
     }
 }
 

@@ -45,7 +45,8 @@ public:
     const std::vector<engine::DrawQuad>& picture();
     void draw(engine::Renderer& renderer, const engine::Viewport& viewport);
     /// Brings the sheets that are not on the screen yet to the GPU, so that none holds up the frame in which it first
-    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers.
+    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers. A sheet
+    /// whose drawings are not ready waits for a later call.
     void uploadSheets(engine::Renderer& renderer);
 
     engine::Runtime& runtime() { return _runtime; }

@@ -64,6 +64,8 @@ public:
         const val pixels = _drawings.call<val>("draw", path, width, height, m.a, m.b, m.c, m.d, m.tx, m.ty);
         if (pixels.isUndefined())
             throw platform::AssetError("the drawing " + path + " is missing");
+        if (pixels.isNull())
+            throw platform::NotReady("the drawing " + path + " is being decoded");
         val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
         engine::premultiply(bitmap);
         return bitmap;

@@ -57,7 +57,7 @@ public:
                 _game->network.poll();
                 shell.step();
             }
-            if (steps > 0)
+            if (steps > 0 || _isPictureOwed)
                 draw();
         });
     }
@@ -126,8 +126,15 @@ private:
         guarded([&] { action(_game->shell); });
     }
     void draw() {
-        if (_renderer)
+        if (!_renderer)
+            return;
+        try {
             _game->shell.draw(*_renderer, *_viewport);
+            _isPictureOwed = false;
+        } catch (const platform::NotReady&) {
+            // The canvas keeps the last picture for the frame or two that the page takes to decode a drawing.
+            _isPictureOwed = true;
+        }
     }
 
     val _page;
@@ -136,6 +143,7 @@ private:
     std::optional<engine::Viewport> _viewport;
     StepClock _clock;
     bool _isOver = false;
+    bool _isPictureOwed = false;
 };
 
 EMSCRIPTEN_BINDINGS(murkon) {
