@@ -99,13 +99,13 @@ void Shell::draw(engine::Renderer& renderer, const engine::Viewport& viewport) {
 }
 
 void Shell::uploadSheets(engine::Renderer& renderer) {
-    for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
-        try {
+    try {
+        for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
             if (sheet)
                 renderer.upload(*sheet.get());
-        } catch (const platform::NotReady&) {
-            // It is tried again after the next frame.
         }
+    } catch (const platform::NotReady&) {
+        // That sheet and those after it are tried again after the next frame, so that a frame spends little on them.
     }
 }
 

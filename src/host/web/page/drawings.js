@@ -5,11 +5,14 @@ import { download } from './files.js';
 // stopped asking. The game draws in the middle of a step, which a browser allows only for a decoded drawing: until
 // then it is told that the drawing is not ready, and asks again a frame later.
 const KEEP_UNUSED_MS = 2000;
+const AT_ONCE = 2;
 
 export class Drawings {
   // By path: the bytes, the measures that the file declares, and the decoded image while it is in use.
   #drawings = new Map();
   #context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  #waiting = [];
+  #decoding = 0;
   #fail;
   #sweep;
 
@@ -42,12 +45,29 @@ export class Drawings {
     return this.#context.getImageData(0, 0, width, height).data;
   }
 
+  // A few at a time, in the order asked for, so that the frames that need none go on between them.
   #decode(path, drawing) {
     if (drawing.decoding) return;
+    drawing.decoding = true;
+    this.#waiting.push([path, drawing]);
+    this.#decodeNext();
+  }
+
+  #decodeNext() {
+    while (this.#decoding < AT_ONCE && this.#waiting.length > 0) {
+      ++this.#decoding;
+      this.#decodeNow(...this.#waiting.shift()).finally(() => {
+        --this.#decoding;
+        this.#decodeNext();
+      });
+    }
+  }
+
+  #decodeNow(path, drawing) {
     const image = new Image();
     const url = URL.createObjectURL(new Blob([drawing.bytes], { type: 'image/svg+xml' }));
     image.src = url;
-    drawing.decoding = image
+    return image
       .decode()
       .then(
         () => {
@@ -58,7 +78,7 @@ export class Drawings {
       )
       .finally(() => {
         URL.revokeObjectURL(url);
-        drawing.decoding = undefined;
+        drawing.decoding = false;
       });
   }
 
