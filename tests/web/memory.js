@@ -86,6 +86,10 @@ export class TabMemory {
     return { renderer, gpu, overBlank: renderer + gpu };
   }
 
+  get rendererPid() {
+    return this.#renderer;
+  }
+
   get blank() {
     return { renderer: this.#blank.renderer / MB, gpu: this.#blank.gpu / MB };
   }
