@@ -197,9 +197,11 @@ const INTRO_GOAL_S = 1.5;
 const INTRO_LIMIT_S = 15;
 
 test('a round stays within what a phone gives a tab', async (t) => {
-  // The blank tab is opened first, and stays for the comparison.
-  const memory = await TabMemory.open(browser);
-  const phone = await newPhone(t);
+  // A browser of its own, which has held nothing before, with the blank tab opened first for the comparison.
+  const ownBrowser = await startBrowser();
+  t.after(() => ownBrowser.close());
+  const memory = await TabMemory.open(ownBrowser);
+  const phone = await Phone.create(ownBrowser);
   const { page } = phone;
   const figures = [];
   let peak;
@@ -269,10 +271,14 @@ test('the intro begins soon after the tap', async (t) => {
   const phone = await newPhone(t, LANDSCAPE, { holdsTime: false });
   await phone.page.goto(address);
   await phone.page.locator('#start').waitFor();
-  const tapped = Date.now();
+  const now = () => phone.page.evaluate(() => performance.now());
+  const tapped = await now();
   await phone.page.tap('#start');
   while (!(await phone.listen()).includes('introduction')) await new Promise((resolve) => setTimeout(resolve, 10));
-  const seconds = (Date.now() - tapped) / 1000;
+  // The first frame of the intro can wait for its drawings.
+  const heard = await now();
+  const shown = await (await phone.page.waitForFunction((after) => probe.lastDrawAt > after && probe.lastDrawAt, heard)).jsonValue();
+  const seconds = (shown - tapped) / 1000;
   t.diagnostic(`the intro's first scene ${seconds.toFixed(2)} s after the tap (goal ${INTRO_GOAL_S})`);
   assert.ok(seconds < INTRO_LIMIT_S);
 });

@@ -46,7 +46,7 @@ function soundNames() {
 }
 
 // Runs in the page. The game's time passes only when the test says so, however slow the machine, the test hears what
-// is really played, and counts the textures' bytes.
+// is really played, and counts the textures' bytes and when the game last drew.
 function instrument({ names, holdsTime }) {
   const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
   const requestFrame = requestAnimationFrame.bind(window);
@@ -81,6 +81,11 @@ function instrument({ names, holdsTime }) {
     const texture = this.getParameter(this.TEXTURE_BINDING_2D);
     if (args.length === 9) textures.set(texture, args[3] * args[4] * (bytesPerTexel[args[7]] ?? 4));
     return texImage2D.apply(this, args);
+  };
+  const { drawElements } = gl;
+  gl.drawElements = function (...args) {
+    probe.lastDrawAt = performance.now();
+    return drawElements.apply(this, args);
   };
   gl.deleteTexture = function (texture) {
     textures.delete(texture);

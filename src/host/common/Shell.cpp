@@ -105,7 +105,8 @@ void Shell::uploadSheets(engine::Renderer& renderer) {
                 renderer.upload(*sheet.get());
         }
     } catch (const platform::NotReady&) {
-        // That sheet and those after it are tried again after the next frame, so that a frame spends little on them.
+        // That sheet and those after it are tried again after the next frame: a host that decodes its drawings as
+        // they are asked for then decodes them a few at a time.
     }
 }
 

@@ -57,15 +57,20 @@ class PageRasterizer final : public platform::Rasterizer {
 public:
     explicit PageRasterizer(val drawings) : _drawings(std::move(drawings)) {}
 
+    /// Set while a frame is drawn, so that the drawings that it lacks are decoded before those of sheets made ahead.
+    bool isForScreen = false;
+
     platform::Bitmap draw(const std::string& path, const platform::Matrix& m, int width, int height) override {
-        platform::Bitmap bitmap = engine::clearBitmap(width, height);
-        if (bitmap.pixels.empty())
-            return bitmap;
-        const val pixels = _drawings.call<val>("draw", path, width, height, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        if (width <= 0 || height <= 0)
+            return engine::clearBitmap(width, height);
+        // Asked first, since a drawing that is not ready is asked for again and again.
+        const val pixels =
+            _drawings.call<val>("draw", path, width, height, isForScreen, m.a, m.b, m.c, m.d, m.tx, m.ty);
         if (pixels.isUndefined())
             throw platform::AssetError("the drawing " + path + " is missing");
         if (pixels.isNull())
             throw platform::NotReady("the drawing " + path + " is being decoded");
+        platform::Bitmap bitmap = engine::clearBitmap(width, height);
         val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
         engine::premultiply(bitmap);
         return bitmap;

@@ -6,6 +6,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/html5.h>
 
+#include <set>
+
 namespace host {
 namespace {
 
@@ -128,13 +130,26 @@ private:
     void draw() {
         if (!_renderer)
             return;
+        _game->rasterizer.isForScreen = true;
         try {
             _game->shell.draw(*_renderer, *_viewport);
             _isPictureOwed = false;
         } catch (const platform::NotReady&) {
-            // The canvas keeps the last picture for the frame or two that the page takes to decode a drawing.
+            // The canvas keeps the last picture for the frames that the page takes to decode what this one lacks,
+            // which is all asked for now.
             _isPictureOwed = true;
+            std::set<engine::Sheet*> sheets;
+            for (const engine::DrawQuad& quad : _game->shell.picture())
+                sheets.insert(quad.sheet);
+            sheets.erase(nullptr);
+            for (engine::Sheet* sheet : sheets) {
+                try {
+                    _renderer->upload(*sheet);
+                } catch (const platform::NotReady&) {
+                }
+            }
         }
+        _game->rasterizer.isForScreen = false;
     }
 
     val _page;

@@ -12,7 +12,9 @@ export class Drawings {
   // By path: the bytes, the measures that the file declares, and the decoded image while it is in use.
   #drawings = new Map();
   #context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-  #waiting = [];
+  // By path, in the order asked for.
+  #waitingForScreen = new Map();
+  #waiting = new Map();
   #decoding = 0;
   #lastMiss = 0;
   #fail;
@@ -30,14 +32,15 @@ export class Drawings {
     this.#drawings.set(path, { bytes, width: declared('width'), height: declared('height') });
   }
 
-  // Pixels that are not premultiplied; null while the drawing is being decoded.
-  draw(path, width, height, ...matrix) {
+  // Pixels that are not premultiplied; null while the drawing is being decoded. What a frame on the screen lacks is
+  // decoded first.
+  draw(path, width, height, isForScreen, ...matrix) {
     const drawing = this.#drawings.get(path);
     if (!drawing) return undefined;
     drawing.lastUse = performance.now();
     if (!drawing.image) {
       this.#lastMiss = drawing.lastUse;
-      this.#decode(path, drawing);
+      this.#decode(path, drawing, isForScreen);
       return null;
     }
     // This clears it, too.
@@ -48,18 +51,23 @@ export class Drawings {
     return this.#context.getImageData(0, 0, width, height).data;
   }
 
-  // A few at a time, in the order asked for, so that the frames that need none go on between them.
-  #decode(path, drawing) {
+  // A few at a time, so that frames go on between them.
+  #decode(path, drawing, isForScreen) {
+    if (isForScreen && this.#waiting.delete(path)) this.#waitingForScreen.set(path, drawing);
     if (drawing.decoding) return;
     drawing.decoding = true;
-    this.#waiting.push([path, drawing]);
+    (isForScreen ? this.#waitingForScreen : this.#waiting).set(path, drawing);
     this.#decodeNext();
   }
 
   #decodeNext() {
-    while (this.#decoding < AT_ONCE && this.#waiting.length > 0) {
+    while (this.#decoding < AT_ONCE) {
+      const queue = this.#waitingForScreen.size > 0 ? this.#waitingForScreen : this.#waiting;
+      const [next] = queue;
+      if (!next) return;
+      queue.delete(next[0]);
       ++this.#decoding;
-      this.#decodeNow(...this.#waiting.shift()).finally(() => {
+      this.#decodeNow(...next).finally(() => {
         --this.#decoding;
         this.#decodeNext();
       });
