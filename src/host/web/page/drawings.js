@@ -1,11 +1,11 @@
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
-// every drawing's bytes, decodes one when the game first asks for it, and lets the decoded ones go once the game has
-// stopped asking for them and has found none missing for a while: a sheet made of many drawings is made only once
-// they are all decoded together. The game draws in the middle of a step, which a browser allows only for a decoded
-// drawing: until then it is told that the drawing is not ready, and asks again a frame later.
-const KEEP_UNUSED_MS = 1000;
+// every drawing's bytes, decodes one when the game first asks for it, and lets the decoded one go once the game has
+// not asked for it for a while. The game draws in the middle of a step, which a browser allows only for a decoded
+// drawing: until then it is told that the drawing is not ready, and asks again a frame later. A sheet that waits for
+// one of its drawings asks for the others again in each frame, which keeps them.
+const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
 export class Drawings {
@@ -16,7 +16,6 @@ export class Drawings {
   #waitingForScreen = new Map();
   #waiting = new Map();
   #decoding = 0;
-  #lastMiss = 0;
   #fail;
   #sweep;
 
@@ -39,7 +38,6 @@ export class Drawings {
     if (!drawing) return undefined;
     drawing.lastUse = performance.now();
     if (!drawing.image) {
-      this.#lastMiss = drawing.lastUse;
       this.#decode(path, drawing, isForScreen);
       return null;
     }
@@ -97,10 +95,9 @@ export class Drawings {
     this.#sweep ??= setTimeout(() => {
       this.#sweep = undefined;
       const now = performance.now();
-      const isQuiet = now - this.#lastMiss > KEEP_UNUSED_MS;
       let isAnyKept = false;
       for (const drawing of this.#drawings.values()) {
-        if (drawing.image && isQuiet && now - drawing.lastUse > KEEP_UNUSED_MS) {
+        if (drawing.image && now - drawing.lastUse > KEEP_UNUSED_MS) {
           drawing.image.removeAttribute('src');
           drawing.image = undefined;
         }
