@@ -194,7 +194,7 @@ test('it waits to be turned, plays without storage, and leaves by the back gestu
 const MEMORY_GOAL_MB = 250;
 const MEMORY_LIMIT_MB = 700;
 const INTRO_GOAL_S = 1.5;
-const INTRO_LIMIT_S = 15;
+const INTRO_LIMIT_S = 5;
 
 test('a round stays within what a phone gives a tab', async (t) => {
   // A browser of its own, which has held nothing before, with the blank tab opened first for the comparison.
