@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 namespace bake {
@@ -21,6 +20,11 @@ constexpr double LEAST_INSIDE = 0.75;
 /// reaches, since the bomber's reaches past the picture's end. The thin fliers, a stork with its legs out and a
 /// falling bomb, cover the least.
 constexpr double LEAST_COVERED = 0.28;
+
+/// Clips that play while their unit takes no taps: a soldier's fall, a civilian's fright.
+bool takesNoTaps(const std::string& clip) {
+    return clip.starts_with("soldier-hit") || (clip.starts_with("civilian") && clip.ends_with("-hit"));
+}
 
 struct Share {
     double inside = 0, covered = 0;
@@ -52,17 +56,19 @@ TEST(BodiesTest, EveryUnitFillsItsHitBoxAndStaysInIt) {
     std::string worstInsideAt, worstCoveredAt;
     int measured = 0;
     for (const Picture* picture : library.pictures({std::string(MURKON_ART_FOLDER) + "/units"})) {
-        // The bonus figures take taps over their whole picture, and a unit that plays its hit clip takes no more.
+        // The bonus figures take taps over their whole picture.
         const Box* box = picture->hitbox ? &*picture->hitbox : nullptr;
         if (!box || (box->x <= 0 && box->y <= 0 && box->x + box->width >= 1 && box->y + box->height >= 1) ||
-            picture->name.find("-hit") != std::string::npos)
+            takesNoTaps(picture->name))
             continue;
         for (int frame = 0; frame < picture->frameCount(); ++frame) {
             const Image image =
                 rasterise(compose(library, *picture, frame), picture->width(), picture->height(), picture->where);
             for (const bool mirrored : {false, true}) {
-                const Share share = measure(image, mirrored && picture->mirroredHitbox ? *picture->mirroredHitbox : *box, mirrored);
-                const std::string at = picture->name + " frame " + std::to_string(frame) + (mirrored ? " mirrored" : "");
+                const Share share =
+                    measure(image, mirrored && picture->mirroredHitbox ? *picture->mirroredHitbox : *box, mirrored);
+                const std::string at =
+                    picture->name + " frame " + std::to_string(frame) + (mirrored ? " mirrored" : "");
                 EXPECT_GE(share.inside, LEAST_INSIDE) << at << ": only this share of the body is in the hit box";
                 EXPECT_GE(share.covered, LEAST_COVERED) << at << ": only this share of the hit box is covered";
                 if (share.inside < worstInside.inside)
@@ -70,13 +76,12 @@ TEST(BodiesTest, EveryUnitFillsItsHitBoxAndStaysInIt) {
                 if (share.covered < worstCovered.covered)
                     worstCovered = share, worstCoveredAt = at;
                 ++measured;
-                if (std::getenv("BODIES")) std::cout << at << " " << share.inside << " " << share.covered << "\n";
             }
         }
     }
     EXPECT_GT(measured, 500);
-    std::cout << "least inside: " << worstInside.inside << " (" << worstInsideAt << ")\nleast covered: "
-              << worstCovered.covered << " (" << worstCoveredAt << ")\n";
+    std::cout << "least inside: " << worstInside.inside << " (" << worstInsideAt
+              << ")\nleast covered: " << worstCovered.covered << " (" << worstCoveredAt << ")\n";
 }
 
 } // namespace
