@@ -4,11 +4,23 @@
 
 namespace host {
 
+namespace {
+
+/// Ten times the largest tune.
+constexpr std::size_t ASSET_LIMIT = 64 << 20;
+
+} // namespace
+
 std::string DiskFiles::read(const std::string& path) {
+    const auto fail = [&](const std::string& reason) {
+        return platform::AssetError("can't read the asset " + (_folder / path).string() + ": " + reason);
+    };
     try {
-        return readWholeFile(_folder / path);
+        return readWholeFile(_folder / path, ASSET_LIMIT);
     } catch (const std::system_error& error) {
-        throw platform::AssetError("can't read the asset " + (_folder / path).string() + ": " + error.code().message());
+        throw fail(error.code().message());
+    } catch (const UnfitFile& unfit) {
+        throw fail(unfit.what());
     }
 }
 

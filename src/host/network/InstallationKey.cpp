@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view DIGITS = "0123456789abcdef";
 constexpr std::size_t KEY_LENGTH = 64;
+/// A pipe or a device in its place is never read, and anything longer than this holds no key.
+constexpr std::size_t KEY_FILE_LIMIT = 4096;
 
 std::string makeKey() {
     std::array<unsigned char, KEY_LENGTH> noise{};
@@ -26,6 +28,9 @@ std::string makeKey() {
 }
 
 std::optional<std::string> readKey(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > KEY_FILE_LIMIT)
+        return std::nullopt;
     std::string key;
     std::ifstream(file) >> key;
     if (key.size() != KEY_LENGTH || key.find_first_not_of(DIGITS) != std::string::npos)
