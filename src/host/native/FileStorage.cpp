@@ -1,6 +1,7 @@
 #include "host/native/FileStorage.h"
 
 #include "host/native/WholeFile.h"
+#include "host/network/SetAside.h"
 
 namespace host {
 
@@ -50,13 +51,11 @@ bool FileStorage::setAside(const std::string& name) {
 }
 
 std::optional<fs::path> FileStorage::moveAside(const std::string& name) {
-    std::error_code error;
-    const std::string stem = pathOf(name).string() + ".damaged";
-    std::string target = stem;
-    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
-        target = stem + '-' + std::to_string(number);
-    fs::rename(pathOf(name), target, error);
-    return error ? std::nullopt : std::optional<fs::path>(target);
+    try {
+        return host::setAside(pathOf(name));
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace host

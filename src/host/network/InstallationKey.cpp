@@ -1,5 +1,7 @@
 #include "host/network/InstallationKey.h"
 
+#include "host/network/SetAside.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,12 +40,8 @@ std::optional<std::string> readKey(const fs::path& file) {
     return key;
 }
 
-void setAside(const fs::path& file, const Warn& warn) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = file.string() + ".damaged-" + std::to_string(number);
-    fs::rename(file, aside);
-    warn(file.string() + " holds no key; it is now " + aside.string());
+void setAsideAndSay(const fs::path& file, const Warn& warn) {
+    warn(file.string() + " holds no key; it is now " + setAside(file).string());
 }
 
 /// The file appears whole or not at all, and never replaces one that another run has made meanwhile.
@@ -76,7 +74,7 @@ std::string loadInstallationKey(const fs::path& file, const Warn& warn) {
     const std::string key = makeKey();
     try {
         if (fs::exists(file))
-            setAside(file, warn);
+            setAsideAndSay(file, warn);
         publish(file, key + "\n");
     } catch (const std::system_error& failure) {
         warn("can't write " + file.string() + " (" + failure.code().message() +
