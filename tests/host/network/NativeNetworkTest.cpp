@@ -75,8 +75,9 @@ TEST_F(NativeNetworkTest, DamagedFilesAreSetAsideOnceAndTheRankingStartsAfresh) 
         EXPECT_THAT(warnings, AllOf(ContainsRegex("^[^\n]*ranking.key[^\n]*\n[^\n]*ranking.db[^\n]*\n$"),
                                     HasSubstr("ranking.db.damaged")));
         EXPECT_THAT(readFile(data / "ranking.key.damaged"), StartsWith("not a key"));
-        if (fs::is_regular_file(data / "ranking.db.damaged"))
+        if (fs::is_regular_file(data / "ranking.db.damaged")) {
             EXPECT_EQ(readFile(data / "ranking.db.damaged"), junk);
+        }
         warnings.clear();
         start();
         EXPECT_EQ(call("saveScore", R"(["Anna",5])").body, "true");
