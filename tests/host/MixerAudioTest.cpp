@@ -4,7 +4,7 @@
 #include "host/native/DiskFiles.h"
 #include "host/native/Folders.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -21,7 +21,7 @@ protected:
     MixerAudioTest() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        audio.emplace(files);
+        audio.emplace(files, false);
     }
 
     platform::SoundId load(const std::string& path) {
@@ -75,6 +75,18 @@ TEST_F(MixerAudioTest, AChannelThatHasEndedHasNoHoldOnTheNextSound) {
     const Recording recording(file);
     EXPECT_TRUE(recording.holds(VOICE));
     EXPECT_FALSE(recording.holds(MUSIC));
+}
+
+TEST_F(MixerAudioTest, AnEmptySoundIsCalledSo) {
+    struct NothingButEmptyFiles final : platform::Files {
+        bool fetch(const std::string& /*folder*/) override { return true; }
+        std::vector<std::string> list(const std::string& /*folder*/) override { return {}; }
+        std::string read(const std::string& /*path*/) override { return ""; }
+    } empty;
+    audio.emplace(empty, false);
+    EXPECT_THAT([&] { load("sounds/intro.ogg"); },
+                testing::ThrowsMessage<platform::AssetError>(testing::StrEq("the sound sounds/intro.ogg is empty")));
+    audio.reset();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "host/Recording.h"
 
 #include "host/native/Folders.h"
-#include "host/native/WholeFile.h"
+#include "support/TempFolder.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -50,7 +50,7 @@ std::vector<double> loudestStretch(const std::string& sound, int second) {
 } // namespace
 
 Recording::Recording(const std::filesystem::path& file) {
-    const std::string bytes = std::filesystem::exists(file) ? readWholeFile(file) : "";
+    const std::string bytes = std::filesystem::exists(file) ? support::readFile(file) : "";
     _samples.resize(bytes.size() / 4);
     for (std::size_t frame = 0; frame < _samples.size(); ++frame)
         std::memcpy(&_samples[frame], &bytes[frame * 4], 2);

@@ -1,5 +1,7 @@
 #include "host/desktop/MixerAudio.h"
 
+#include "host/desktop/MutedLibraries.h"
+
 #include <SDL.h>
 
 namespace host {
@@ -29,13 +31,14 @@ void limit(void* limiter, Uint8* stream, int size) {
 
 } // namespace
 
-MixerAudio::MixerAudio(platform::Files& files) : _files(files) {
+MixerAudio::MixerAudio(platform::Files& files, bool isVerbose) : _files(files) {
+    const MutedLibraries muted(isVerbose);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(SDL_GetError());
+        throw std::runtime_error(std::string("no sound system (") + SDL_GetError() + ")");
     if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(reason);
+        throw std::runtime_error("no sound device answers (" + reason + ")");
     }
     // Else the decoder would be set up by whichever threads come first.
     Mix_Init(MIX_INIT_OGG);
@@ -52,6 +55,9 @@ MixerAudio::~MixerAudio() {
 
 platform::SoundId MixerAudio::load(const std::string& path) {
     const auto decode = [path](const std::string& bytes) {
+        // Else the mixer would speak of a null source.
+        if (bytes.empty())
+            throw platform::AssetError("the sound " + path + " is empty");
         Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(bytes), 1);
         if (!chunk)
             throw platform::AssetError("the sound " + path + " is damaged: " + Mix_GetError());

@@ -18,8 +18,9 @@ namespace host {
 /// A tune would take ten megabytes decoded, so it is decoded as it plays. Only one tune plays at a time.
 class MixerAudio final : public platform::Audio {
 public:
-    /// Throws std::runtime_error if there is no sound device.
-    explicit MixerAudio(platform::Files& files);
+    /// Throws std::runtime_error if there is no sound device. The sound system's libraries go unheard on standard error
+    /// unless `isVerbose`.
+    MixerAudio(platform::Files& files, bool isVerbose);
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
     ~MixerAudio() override;
