@@ -9,7 +9,7 @@ function pssOf(pid) {
   return Number(rollup.match(/^Pss:\s+(\d+) kB/m)[1]) * 1024;
 }
 
-// The processes of the browser that have a compositor, each of which draws one tab.
+// What each process's allocators hold, from one memory dump of the browser's own tracing.
 async function tracedDumps(session) {
   const events = [];
   const collect = (batch) => events.push(...batch.value);
@@ -51,6 +51,7 @@ export class TabMemory {
   #session;
   #blank;
   #gpu;
+  // The blank tab's until the game's is found.
   #renderer;
 
   // Opens the blank tab, which stays open for the comparison.
@@ -66,6 +67,7 @@ export class TabMemory {
     return memory;
   }
 
+  // The renderers that have a compositor, each of which draws one tab.
   async #tabs() {
     const dumps = await tracedDumps(this.#session);
     this.#gpu = dumps.find((dump) => dump.name === 'GPU Process').pid;
@@ -84,10 +86,6 @@ export class TabMemory {
     const renderer = (pssOf(this.#renderer) - this.#blank.renderer) / MB;
     const gpu = (pssOf(this.#gpu) - this.#blank.gpu) / MB;
     return { renderer, gpu, overBlank: renderer + gpu };
-  }
-
-  get rendererPid() {
-    return this.#renderer;
   }
 
   get blank() {
