@@ -34,14 +34,16 @@ class Kind:
     quality: int = 3
 
 
-VOICE = Kind("voice", -19, db(-8), level.average)
-MUSIC = Kind("music", -30, db(-15), level.average, quality=2)
-JINGLE = Kind("jingle", -22, db(-10))
-BLAST = Kind("blast", -22, db(-10))
-CRY = Kind("cry", -24, db(-12))
-SIGNAL = Kind("signal", -25, db(-12))
-SHOT = Kind("shot", -27, db(-12))
-ENGINE = Kind("engine", -29, db(-15))
+# A voice has to carry over a busy round's music and gunfire: it stands 17 dB above the music, and 6 above the
+# sum of everything else while it speaks.
+VOICE = Kind("voice", -16, db(-6), level.average)
+MUSIC = Kind("music", -33, db(-18), level.average, quality=2)
+JINGLE = Kind("jingle", -26, db(-14))
+BLAST = Kind("blast", -26, db(-14))
+CRY = Kind("cry", -28, db(-16))
+SIGNAL = Kind("signal", -29, db(-16))
+SHOT = Kind("shot", -31, db(-16))
+ENGINE = Kind("engine", -33, db(-19))
 
 
 @dataclass(frozen=True)

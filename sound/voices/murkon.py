@@ -6,11 +6,12 @@ from studio.catalogue import MISSIONS, SEA, SHARED, SKY, VILLAGE, VOICE, sound
 from studio.dsp import at, drive, duration, fade, mix
 from studio.speech import Actor, cry, laugh, on_stage, say
 
-MURKON = Actor("awb", pitch=84, reach=7, size=1.04, pace=1.1, growl=0.1)
-BARKING = replace(MURKON, pitch=94, reach=7.5, growl=0.18)
-PURRING = replace(MURKON, pitch=76, reach=6, pace=1.16, breath=0.05)
-SULKING = replace(MURKON, pitch=92, reach=8, tremble=0.3)
-SOBBING = replace(MURKON, pitch=118, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
+# The deepest of the three voices. A bigger throat than the reading's would make him grander, and blur his words.
+MURKON = Actor("rms", pitch=72, reach=7, pace=1.1, growl=0.1)
+BARKING = replace(MURKON, pitch=80, reach=7.5, growl=0.18)
+PURRING = replace(MURKON, pitch=65, reach=6, pace=1.16, breath=0.05)
+SULKING = replace(MURKON, pitch=78, reach=8, tremble=0.3)
+SOBBING = replace(MURKON, pitch=100, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
 
 # Name: (seconds that the subtitle shows, manner, phrase...).
 LINES = {
