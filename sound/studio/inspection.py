@@ -37,7 +37,7 @@ def _seam(signal):
 
 def check_files(entries):
     faults = []
-    print(f"{'':46}{'kind':8}{'seconds':>8}{'loudness':>9}{'peak':>7}{'seam':>6}{'KB':>6}")
+    print(f"{'':46}{'kind':10}{'seconds':>8}{'loudness':>9}{'peak':>7}{'seam':>6}{'KB':>6}")
     for entry in entries:
         if not all(path.exists() for path in entry.paths):
             faults.append(f'"{entry.name}" has not been rendered')
@@ -46,7 +46,7 @@ def check_files(entries):
         loudness, peak = entry.kind.measure(signal), np.abs(signal).max()
         seam = _seam(signal) if entry.repeats else 0
         print(
-            f"{entry.name:46}{entry.kind.name:8}{duration(signal):8.2f}{loudness:9.1f}{20 * np.log10(peak):7.1f}"
+            f"{entry.name:46}{entry.kind.name:10}{duration(signal):8.2f}{loudness:9.1f}{20 * np.log10(peak):7.1f}"
             f"{f'{seam:.2f}' if seam else '':>6}{entry.paths[0].stat().st_size / 1000:6.0f}"
         )
         troubles = {

@@ -99,7 +99,24 @@ def _beds(entry, sounds, seconds, decoded, condition):
         else:
             busy |= UNDER_FIRE
         beds.append(_bed(sounds, busy, seconds, decoded))
+    if entry.kind is VOICE:
+        beds = [_ducked(bed, _LEAD, duration(decoded(entry.name))) for bed in beds]
     return beds
+
+
+# How the hosts turn the rest down while a voice plays, a step of 1/60 s at a time: the volume goes this share of
+# the way to its goal in each step.
+_DUCKED, _DOWN, _UP, _STEP = db(-8), 0.35, 0.12, 1 / 60
+
+
+def _ducked(bed, start, seconds):
+    """The bed as the hosts play it under a voice that sounds from `start` for `seconds`."""
+    volumes, volume = [], 1
+    for step in range(int(duration(bed) / _STEP) + 2):
+        speaking = start <= step * _STEP < start + seconds
+        volume += ((_DUCKED if speaking else 1) - volume) * (_DOWN if speaking else _UP)
+        volumes.append(volume)
+    return bed * np.interp(np.arange(bed.shape[-1]) / RATE, np.arange(len(volumes)) * _STEP, volumes)
 
 
 def _placed(voice):

@@ -1,6 +1,6 @@
 """The story told over the intro's scenes."""
 
-from studio.catalogue import INTRO, VOICE, sound
+from studio.catalogue import INTRO, NARRATION, sound
 from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
 from voices.murkon import BARKING
@@ -21,7 +21,7 @@ STORY = {
 }
 
 
-@sound("introduction", INTRO, VOICE, within=40, words=" ".join(STORY.values()))
+@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()))
 def introduction():
     story = mix(*(at(start, say(NARRATOR, text, end - start)) for (start, end), text in STORY.items()))
     return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))
