@@ -6,6 +6,7 @@ the voices can be told apart by their timbre.
 """
 
 import difflib
+import functools
 import re
 import subprocess
 import tempfile
@@ -61,8 +62,22 @@ def recognise(signals, jobs):
     return heard
 
 
+@functools.cache
+def _pronunciations():
+    """Each word that the recogniser knows, with the ways in which it may be said."""
+    found = {}
+    for line in Path(f"{ENGLISH}/cmudict-en-us.dict").read_text().splitlines():
+        word, _, phones = line.partition(" ")
+        found.setdefault(word.split("(")[0], set()).add(phones.strip())
+    return found
+
+
 def _caught(script, heard):
+    """How many of the script's words were heard, in order, a word that sounds the same ("c" for "sea") counting."""
     said = re.findall(r"[a-z']+", script.lower())
+    sounds = _pronunciations()
+    alike = {word: next((s for s in said if sounds.get(word, set()) & sounds.get(s, set())), word) for word in heard}
+    heard = [alike[word] for word in heard]
     return sum(block.size for block in difflib.SequenceMatcher(None, said, heard).get_matching_blocks()), len(said)
 
 
