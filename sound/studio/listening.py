@@ -157,16 +157,21 @@ def _standing(line, bed):
 
 
 def _pitches(signal):
-    """The pitch of each clearly voiced 40 ms, in Hz."""
+    """The pitch of each clearly voiced 50 ms, in Hz."""
     mono = np.atleast_2d(signal).mean(axis=0)
-    width, hop = samples(0.04), samples(0.01)
+    width, hop = samples(0.05), samples(0.01)
     frames = np.lib.stride_tricks.sliding_window_view(mono, width)[::hop]
     frames = frames[np.sqrt((frames**2).mean(axis=1)) > np.sqrt((mono**2).mean()) * 0.5]
     spectra = np.abs(np.fft.rfft(frames * np.hanning(width), 4 * width)) ** 2
     likeness = np.fft.irfft(spectra)[:, : RATE // 50]
-    likeness /= likeness[:, :1] + 1e-12
+    # The window's own likeness falls with the lag; without this, a low voice would seldom count as clearly voiced.
+    window = np.fft.irfft(np.abs(np.fft.rfft(np.hanning(width), 4 * width)) ** 2)[: RATE // 50]
+    likeness /= (likeness[:, :1] + 1e-12) * window / window[0]
     lags = np.arange(RATE // 400, RATE // 55)
-    best = lags[np.argmax(likeness[:, lags], axis=1)]
+    near = likeness[:, lags]
+    # Every multiple of the period repeats too: the shortest lag that does nearly as well as the best is the period.
+    first = np.argmax(near >= 0.9 * near.max(axis=1, keepdims=True), axis=1)
+    best = np.array([lags[start + np.argmax(row[start : start + 1 + start // 8])] for start, row in zip(first, near)])
     clear = likeness[np.arange(len(best)), best] > 0.6
     return RATE / best[clear]
 
