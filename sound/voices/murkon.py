@@ -56,7 +56,7 @@ LINES = {
 # from and to are the times at which the talk clip moves.
 SCENES = {
     "myslisz ze jestes taki dobry zaraz zobaczymy": (
-        SHARED, 4.5, MURKON, {(0, 2): "You think *you are so *tough?", (2.25, 3.45): "*Let us *see~!"}),
+        SHARED, 4.5, MURKON, {(0, 2): "You think *you are so *tough?", (2.25, 3.45): "*Let us *see!"}),
     "tym razem ci sie udalo ale to byl przypadek": (
         VILLAGE, 5.5, SULKING, {(0, 1.8): "*This time you *made it,", (2.05, 3.9): "but it was *only a *coincidence!"}),
     "nigdy mnie nie pokonasz": (
