@@ -81,4 +81,12 @@ int Recording::longestFlatTop() const {
     return longest;
 }
 
+double Recording::loudness(double from, double to) const {
+    double power = 0;
+    const auto first = std::size_t(from * RATE), last = std::min(std::size_t(to * RATE), _samples.size());
+    for (std::size_t i = first; i < last; ++i)
+        power += double(_samples[i]) * _samples[i];
+    return 10 * std::log10(power / double(std::max(last, first + 1) - first) + 1e-9) - 20 * std::log10(32768.0);
+}
+
 } // namespace host

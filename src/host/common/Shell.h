@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "host/common/HostDevice.h"
+#include "host/common/Loudspeaker.h"
 #include "host/common/StandInAdverts.h"
 #include "host/common/Toast.h"
 
@@ -17,7 +18,7 @@ struct Services {
     HostDevice& device;
     platform::Files& files;
     platform::Rasterizer& rasterizer;
-    platform::Audio& audio;
+    Loudspeaker& audio;
     platform::Storage& storage;
     platform::Network& network;
 };
@@ -57,6 +58,8 @@ private:
     void wakeGameIfDue();
 
     HostDevice& _device;
+    Loudspeaker& _loudspeaker;
+    Ducking _ducking;
     engine::Ref<engine::Stage> _overlay;
     engine::TouchProcessor _overlayTouches{*_overlay};
     Toast _toast{*_overlay};

@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 
-std::unique_ptr<platform::Audio> openAudio(platform::Files& files, platform::Device& device, bool isVerbose) {
+std::unique_ptr<Loudspeaker> openAudio(platform::Files& files, platform::Device& device, bool isVerbose) {
     try {
         return std::make_unique<MixerAudio>(files, isVerbose);
     } catch (const std::runtime_error& error) {

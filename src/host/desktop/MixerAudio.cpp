@@ -66,6 +66,7 @@ platform::SoundId MixerAudio::load(const std::string& path) {
     };
     Sound& sound = _sounds[++_lastSound];
     sound.tuneFile = _files.read(path);
+    sound.isVoice = isVoiceFile(sound.tuneFile);
     sound.tune.reset(Mix_LoadMUSType_RW(reader(sound.tuneFile), MUS_OGG, 1), Mix_FreeMusic);
     if (!sound.tune || Mix_MusicDuration(sound.tune.get()) < SHORTEST_TUNE) {
         sound.tune.reset();
@@ -90,10 +91,11 @@ platform::ChannelId MixerAudio::play(platform::SoundId sound, int times, double 
     if (const auto& tune = _sounds[sound].tune)
         return playTune(*tune, times, volume);
     const int voice = freeVoice();
-    Mix_Volume(voice, toMixerVolume(volume));
+    _tracks[voice] = {0, volume, _sounds[sound].isVoice};
+    applyVolume(voice);
     if (Mix_PlayChannel(voice, _sounds[sound].chunk.get(), std::max(times, 1) - 1) < 0)
         return 0;
-    return _voices[voice] = ++_lastChannel;
+    return _tracks[voice].channel = ++_lastChannel;
 }
 
 platform::ChannelId MixerAudio::playTune(Mix_Music& tune, int times, double volume) {
@@ -103,10 +105,39 @@ platform::ChannelId MixerAudio::playTune(Mix_Music& tune, int times, double volu
 }
 
 void MixerAudio::setVolume(platform::ChannelId channel, double volume) {
-    if (channel == _tuneChannel)
-        Mix_VolumeMusic(toMixerVolume(volume / Limiter::HEADROOM));
-    else if (const int voice = voiceOf(channel); voice >= 0)
-        Mix_Volume(voice, toMixerVolume(volume));
+    if (channel == _tuneChannel) {
+        _tuneVolume = volume;
+        applyTuneVolume();
+    } else if (const int voice = voiceOf(channel); voice >= 0) {
+        _tracks[voice].volume = volume;
+        applyVolume(voice);
+    }
+}
+
+void MixerAudio::applyVolume(int voice) {
+    const Track& track = _tracks[voice];
+    Mix_Volume(voice, toMixerVolume(track.volume * (track.isVoice ? 1 : _backgroundVolume)));
+}
+
+void MixerAudio::applyTuneVolume() {
+    Mix_VolumeMusic(toMixerVolume(_tuneVolume * _backgroundVolume / Limiter::HEADROOM));
+}
+
+bool MixerAudio::isVoicePlaying() {
+    for (int voice = 0; voice < std::ssize(_tracks); ++voice)
+        if (_tracks[voice].isVoice && Mix_Playing(voice))
+            return true;
+    return false;
+}
+
+void MixerAudio::setBackgroundVolume(double volume) {
+    if (volume == _backgroundVolume)
+        return;
+    _backgroundVolume = volume;
+    for (int voice = 0; voice < std::ssize(_tracks); ++voice)
+        if (!_tracks[voice].isVoice)
+            applyVolume(voice);
+    applyTuneVolume();
 }
 
 void MixerAudio::stop(platform::ChannelId channel) {
@@ -123,16 +154,17 @@ void MixerAudio::stopAll() {
 
 int MixerAudio::freeVoice() {
     int voice = 0;
-    while (voice < std::ssize(_voices) && Mix_Playing(voice))
+    while (voice < std::ssize(_tracks) && Mix_Playing(voice))
         ++voice;
-    if (voice == std::ssize(_voices))
-        _voices.resize(Mix_AllocateChannels(std::max(32, 2 * voice)));
+    if (voice == std::ssize(_tracks))
+        _tracks.resize(Mix_AllocateChannels(std::max(32, 2 * voice)));
     return voice;
 }
 
 int MixerAudio::voiceOf(platform::ChannelId channel) const {
-    const auto found = std::find(_voices.begin(), _voices.end(), channel);
-    return channel == 0 || found == _voices.end() ? -1 : static_cast<int>(found - _voices.begin());
+    const auto found = std::find_if(_tracks.begin(), _tracks.end(),
+                                    [channel](const Track& track) { return track.channel == channel; });
+    return channel == 0 || found == _tracks.end() ? -1 : static_cast<int>(found - _tracks.begin());
 }
 
 } // namespace host

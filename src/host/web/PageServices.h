@@ -3,6 +3,7 @@
 #include "engine/assets/Pixels.h"
 #include "host/common/FileIndex.h"
 #include "host/common/HostDevice.h"
+#include "host/common/Loudspeaker.h"
 #include "platform/Platform.h"
 
 #include <emscripten/val.h>
@@ -80,7 +81,7 @@ private:
     val _drawings;
 };
 
-class PageAudio final : public platform::Audio {
+class PageAudio final : public Loudspeaker {
 public:
     explicit PageAudio(val audio) : _audio(std::move(audio)) {}
 
@@ -95,6 +96,8 @@ public:
     }
     void stop(platform::ChannelId channel) override { _audio.call<void>("stop", channel); }
     void stopAll() override { _audio.call<void>("stopAll"); }
+    bool isVoicePlaying() override { return _audio.call<bool>("isVoicePlaying"); }
+    void setBackgroundVolume(double volume) override { _audio.call<void>("setBackgroundVolume", volume); }
 
 private:
     val _audio;

@@ -24,9 +24,12 @@ export class Audio {
   #context = new AudioContext();
   // So that a busy round doesn't clip.
   #limiter = new DynamicsCompressorNode(this.#context, { threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.15 });
+  // Everything but the voices, which the host turns down while one plays.
+  #background = new GainNode(this.#context);
   // By id: undefined while it is being made ready, and null if that failed. A decoded sound is an AudioBuffer, and
   // music is the address of its file.
   #sounds = new Map();
+  #voices = new Set();
   #channels = new Map();
   #lastId = 0;
   #files;
@@ -36,6 +39,7 @@ export class Audio {
     this.#files = files;
     this.#fail = fail;
     this.#limiter.connect(this.#context.destination);
+    this.#background.connect(this.#limiter);
     this.wake();
     // A phone takes the sound away for a call, and gives it back only at a touch.
     addEventListener('pointerup', () => this.wake());
@@ -49,6 +53,7 @@ export class Audio {
     const id = ++this.#lastId;
     this.#sounds.set(id, undefined);
     const bytes = this.#files.read(path);
+    if (bytes && isVoiceFile(bytes)) this.#voices.add(id);
     const isMusic = Boolean(bytes) && oggSeconds(bytes) >= STREAMED_FROM_SECONDS;
     (isMusic ? this.#prepareMusic(bytes) : this.#decode(bytes)).then(
       (sound) => this.#sounds.has(id) && this.#sounds.set(id, sound),
@@ -97,17 +102,19 @@ export class Audio {
     const sound = this.#sounds.get(id);
     if (typeof sound === 'string') URL.revokeObjectURL(sound);
     this.#sounds.delete(id);
+    this.#voices.delete(id);
   }
 
   play(sound, times, volume) {
     const made = this.#sounds.get(sound);
     if (!made) return 0;
     const gain = new GainNode(this.#context, { gain: volume });
-    gain.connect(this.#limiter);
+    const isVoice = this.#voices.has(sound);
+    gain.connect(isVoice ? this.#limiter : this.#background);
     const channel = ++this.#lastId;
     const playing = typeof made === 'string' ? this.#stream(made, times, gain) : this.#start(made, times, gain);
     playing.onEnded(() => this.stop(channel));
-    this.#channels.set(channel, { sound, gain, ...playing });
+    this.#channels.set(channel, { sound, gain, isVoice, ...playing });
     return channel;
   }
 
@@ -148,4 +155,36 @@ export class Audio {
   stopAll() {
     for (const channel of this.#channels.keys()) this.stop(channel);
   }
+
+  isVoicePlaying() {
+    for (const { isVoice } of this.#channels.values()) if (isVoice) return true;
+    return false;
+  }
+
+  setBackgroundVolume(volume) {
+    this.#background.gain.setValueAtTime(volume, this.#context.currentTime);
+  }
+}
+
+// Whether the Ogg Vorbis file's comments say that it holds a voice, as the sound recipes mark it.
+export function isVoiceFile(bytes) {
+  const searched = bytes.subarray(0, 64 * 1024);
+  const marker = [3, 118, 111, 114, 98, 105, 115]; // "\x03vorbis"
+  let at = searched.findIndex((_, i) => marker.every((byte, j) => searched[i + j] === byte));
+  if (at < 0) return false;
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const length = () => (at + 4 <= bytes.length ? ((at += 4), view.getUint32(at - 4, true)) : -1);
+  at += marker.length;
+  const vendor = length();
+  if (vendor < 0) return false;
+  at += vendor;
+  const count = length();
+  for (let comment = 0; comment < count; ++comment) {
+    const size = length();
+    if (size < 0 || at + size > bytes.length) return false;
+    const text = String.fromCharCode(...bytes.subarray(at, at + size));
+    if (text.toUpperCase() === 'KIND=VOICE') return true;
+    at += size;
+  }
+  return false;
 }
