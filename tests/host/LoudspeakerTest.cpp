@@ -11,7 +11,7 @@ namespace host {
 namespace {
 
 TEST(LoudspeakerTest, KnowsAVoiceByItsFile) {
-    const auto file = [](const std::string& path) { return readWholeFile(findAssetFolder() / path); };
+    const auto file = [](const std::string& path) { return readWholeFile(findAssetFolder() / path, 64 << 20); };
     const std::string voice = file("level1s/najpierw.ogg");
     EXPECT_TRUE(isVoiceFile(voice));
     EXPECT_TRUE(isVoiceFile(file("backgrounds/level one.ogg")));
