@@ -20,8 +20,8 @@ protected:
     }
     json call(const std::string& method, const json::array_t& arguments, const std::string& key = "mine") {
         const Response response = post(method, json(arguments).dump(), key);
-        EXPECT_EQ(response.status, 200) << response.body;
-        return json::parse(response.body);
+        EXPECT_EQ(response.status, 200) << *response.body;
+        return json::parse(*response.body);
     }
     void play(const std::string& name, int score) {
         call("createUserAndroid", {name, "pl_PL"});

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,8 +32,11 @@ public:
     Socket(Socket&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
     ~Socket() { close(_descriptor); }
 
-    /// `url` ends in the port.
-    static Socket connectTo(const std::string& url) { return open(connect, std::stoi(url.substr(url.rfind(':') + 1))); }
+    /// `url` ends in the port. `from` is a loopback address of this machine, such as 127.0.0.2, which the server
+    /// then takes for another peer.
+    static Socket connectTo(const std::string& url, const char* from = nullptr) {
+        return open(connect, std::stoi(url.substr(url.rfind(':') + 1)), from);
+    }
 
     static Socket listenAnywhere() {
         Socket socket = open(bind, 0);
@@ -54,6 +58,12 @@ public:
         return ::send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
     void stopSending() const { shutdown(_descriptor, SHUT_WR); }
+    /// Makes a receive that waits longer than this give up, as if the peer had hung up.
+    void limitWaits(std::chrono::milliseconds patience) const {
+        const timeval time{patience.count() / 1000, static_cast<suseconds_t>(patience.count() % 1000 * 1000)};
+        setsockopt(_descriptor, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
+        setsockopt(_descriptor, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof time);
+    }
     /// Wakes a thread that waits in accept().
     void stopListening() const { shutdown(_descriptor, SHUT_RDWR); }
 
@@ -88,8 +98,14 @@ public:
 private:
     explicit Socket(int descriptor) : _descriptor(descriptor) {}
 
-    static Socket open(int (*attach)(int, const sockaddr*, socklen_t), int port) {
+    static Socket open(int (*attach)(int, const sockaddr*, socklen_t), int port, const char* from = nullptr) {
         Socket result(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (from) {
+            sockaddr_in source{AF_INET, 0, {}, {}};
+            inet_pton(AF_INET, from, &source.sin_addr);
+            if (bind(result._descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+                throw std::runtime_error(std::string("can't speak from ") + from);
+        }
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
         if (attach(result._descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("no socket at port " + std::to_string(port));

@@ -47,7 +47,7 @@ void EmbeddedRanking::startFirst() {
 platform::HttpReply EmbeddedRanking::takeAnswer() {
     try {
         ranking::Response response = _answer.get();
-        return {response.status, std::move(response.body)};
+        return {response.status, *response.body};
     } catch (const std::runtime_error& failure) {
         _warn(std::string("the ranking is out of order: ") + failure.what());
         return {};
