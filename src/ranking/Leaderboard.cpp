@@ -71,8 +71,7 @@ std::int64_t onlyNumber(Database::Rows rows) {
 
 } // namespace
 
-Leaderboard::Leaderboard(const std::filesystem::path& file)
-    : _database(file), _file(std::filesystem::absolute(file)) {
+Leaderboard::Leaderboard(const std::filesystem::path& file) : _database(file), _file(std::filesystem::absolute(file)) {
     _database.execute("PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
     if (onlyNumber(_database.query("SELECT count(*) FROM sqlite_schema")) == 0)
         _database.execute(SCHEMA);

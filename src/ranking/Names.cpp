@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <memory>
@@ -63,8 +64,7 @@ const USpoofChecker& spoofChecker() {
 }
 
 bool showsNothing(UChar32 character) {
-    return u_charType(character) == U_FORMAT_CHAR ||
-           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return u_charType(character) == U_FORMAT_CHAR || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 } // namespace
@@ -82,10 +82,20 @@ bool hidesItself(std::string_view name) {
 }
 
 std::string lookOf(std::string_view name) {
+    // What shows nothing leaves no trace in the look, as in names from before such names were refused.
     const std::u16string text = utf16Of(name);
-    const std::u16string capitals = converted(text.size(), [&](char16_t* target, std::int32_t room, UErrorCode* status) {
-        return u_strToUpper(target, room, text.data(), static_cast<std::int32_t>(text.size()), "", status);
-    });
+    std::u16string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        UChar32 character = 0;
+        U16_NEXT(text.data(), at, text.size(), character);
+        if (!showsNothing(character))
+            shown.append(text, start, at - start);
+    }
+    const std::u16string capitals =
+        converted(shown.size(), [&](char16_t* target, std::int32_t room, UErrorCode* status) {
+            return u_strToUpper(target, room, shown.data(), static_cast<std::int32_t>(shown.size()), "", status);
+        });
     const std::u16string skeleton =
         converted(capitals.size() * 2, [&](char16_t* target, std::int32_t room, UErrorCode* status) {
             return uspoof_getSkeleton(&spoofChecker(), 0, capitals.data(), static_cast<std::int32_t>(capitals.size()),

@@ -97,8 +97,8 @@ Work changeFlag(const Call& call) {
 }
 
 Work saveScore(const Call& call) {
-    return [name = textFrom(call.arguments[0]), score = scoreFrom(call.arguments[1]), key = call.key](
-               Leaderboard& leaderboard) -> json { return leaderboard.saveScore(name, score, key); };
+    return [name = textFrom(call.arguments[0]), score = scoreFrom(call.arguments[1]),
+            key = call.key](Leaderboard& leaderboard) -> json { return leaderboard.saveScore(name, score, key); };
 }
 
 Work getPosition(const Call& call) {
@@ -330,12 +330,13 @@ void Service::queue(std::deque<Job>& jobs, std::condition_variable& wake, Job jo
 }
 
 void Service::refreshRanking() {
-    queue(_reads, _wakeReaders, {[this](Leaderboard&) {
-                                     if (_ranking->refresh())
-                                         refreshRanking();
-                                     return std::string();
-                                 },
-                                 nullptr});
+    queue(_reads, _wakeReaders,
+          {[this](Leaderboard&) {
+               if (_ranking->refresh())
+                   refreshRanking();
+               return std::string();
+           },
+           nullptr});
 }
 
 bool Service::take(std::deque<Job>& jobs, std::condition_variable& wake, std::deque<Job>& taken, std::size_t most) {

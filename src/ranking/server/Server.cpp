@@ -25,6 +25,8 @@ using FileResponse = http::response<http::file_body>;
 
 /// Out of file descriptors, say, accepting fails at once and would spin.
 constexpr std::chrono::milliseconds PAUSE_AFTER_FAILED_ACCEPT{50};
+/// Connections taken in one go, between the turns of those already open.
+constexpr int ACCEPTS_PER_TURN = 256;
 
 tcp::endpoint parseEndpoint(const std::string& text) {
     const std::size_t colon = std::min(text.rfind(':'), text.size());
@@ -163,11 +165,12 @@ public:
                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
     }
 
-    /// Drops the client, whatever it is doing.
+    /// Drops the client, whatever it is doing. What it had sent may still come to be answered, in vain.
     void close() {
         beast::error_code ignored;
         _stream.socket().close(ignored);
     }
+    bool isOpen() const { return _stream.socket().is_open(); }
 
     void deliver(const Response& answer) {
         if (!answer.failure.empty())
@@ -338,6 +341,8 @@ Connection* Connections::find(std::uint64_t id) const {
 
 void Connections::markQuiet(Connection& connection) {
     markBusy(connection);
+    if (!connection.isOpen())
+        return;
     connection.quietAt.emplace(_quiet.insert(_quiet.end(), &connection),
                                connection.peer.quiet.insert(connection.peer.quiet.end(), &connection));
 }
@@ -359,6 +364,7 @@ public:
         const tcp::endpoint endpoint = parseEndpoint(_options.listen);
         try {
             acceptor = tcp::acceptor(context, endpoint);
+            acceptor.non_blocking(true);
         } catch (const boost::system::system_error& failure) {
             throw std::runtime_error("can't listen on " + _options.listen + ": " + failure.code().message());
         }
@@ -379,6 +385,13 @@ private:
             }
             // Refused: closed as it goes.
             _connections.add(std::move(socket));
+            // Every client that waits, lest a crowd of them fill the queue while one a turn is taken.
+            for (int taken = 1; taken < ACCEPTS_PER_TURN; ++taken) {
+                tcp::socket next(context);
+                if (acceptor.accept(next, error); error)
+                    break;
+                _connections.add(std::move(next));
+            }
             accept();
         });
     }
