@@ -10,6 +10,7 @@
 #include <list>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 namespace ranking {
@@ -355,15 +356,30 @@ void Connections::markBusy(Connection& connection) {
     connection.quietAt.reset();
 }
 
+/// A thread's share of the connections, with which it takes a share of each limit. The server hands new connections
+/// to its shares in turn, so that a peer's are spread evenly.
+struct Shard {
+    Shard(Service& service, ServerOptions shared, std::size_t shares) : options(std::move(shared)) {
+        options.connections = (options.connections + shares - 1) / shares;
+        options.connectionsPerPeer = (options.connectionsPerPeer + shares - 1) / shares;
+        connections.emplace(service, options, context);
+    }
+
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(context);
+    ServerOptions options;
+    std::optional<Connections> connections;
+};
+
 } // namespace
 
 class Server::Listener {
 public:
     Listener(Service& service, ServerOptions options)
-        : _options(std::move(options)), _connections(service, _options, context) {
+        : _options(std::move(options)), shards(shardsFor(service, _options)) {
         const tcp::endpoint endpoint = parseEndpoint(_options.listen);
         try {
-            acceptor = tcp::acceptor(context, endpoint);
+            acceptor = tcp::acceptor(shards.front()->context, endpoint);
             acceptor.non_blocking(true);
         } catch (const boost::system::system_error& failure) {
             throw std::runtime_error("can't listen on " + _options.listen + ": " + failure.code().message());
@@ -371,34 +387,54 @@ public:
         accept();
     }
 
-    asio::io_context context{1};
-    tcp::acceptor acceptor{context};
-    asio::signal_set signals{context};
+private:
+    const ServerOptions _options;
+
+public:
+    const std::vector<std::unique_ptr<Shard>> shards;
+    tcp::acceptor acceptor{shards.front()->context};
+    asio::signal_set signals{shards.front()->context};
 
 private:
     void accept() {
-        acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        Shard& shard = nextShard();
+        acceptor.async_accept(shard.context, [this, &shard](beast::error_code error, tcp::socket socket) {
             if (error) {
                 _pause.expires_after(PAUSE_AFTER_FAILED_ACCEPT);
                 _pause.async_wait([this](beast::error_code) { accept(); });
                 return;
             }
-            // Refused: closed as it goes.
-            _connections.add(std::move(socket));
+            hand(shard, std::move(socket));
             // Every client that waits, lest a crowd of them fill the queue while one a turn is taken.
             for (int taken = 1; taken < ACCEPTS_PER_TURN; ++taken) {
-                tcp::socket next(context);
-                if (acceptor.accept(next, error); error)
+                Shard& next = nextShard();
+                tcp::socket another(next.context);
+                if (acceptor.accept(another, error); error)
                     break;
-                _connections.add(std::move(next));
+                hand(next, std::move(another));
             }
             accept();
         });
     }
 
-    ServerOptions _options;
-    Connections _connections;
-    asio::steady_timer _pause{context};
+    static void hand(Shard& shard, tcp::socket socket) {
+        // Refused: closed as it goes.
+        asio::post(shard.context,
+                   [&shard, socket = std::move(socket)]() mutable { shard.connections->add(std::move(socket)); });
+    }
+
+    static std::vector<std::unique_ptr<Shard>> shardsFor(Service& service, const ServerOptions& options) {
+        const std::size_t count = std::max<std::size_t>(options.threads, 1);
+        std::vector<std::unique_ptr<Shard>> made;
+        for (std::size_t i = 0; i < count; ++i)
+            made.push_back(std::make_unique<Shard>(service, options, count));
+        return made;
+    }
+
+    Shard& nextShard() { return *shards[_handed++ % shards.size()]; }
+
+    asio::steady_timer _pause{shards.front()->context};
+    std::size_t _handed = 0;
 };
 
 Server::Server(Service& service, ServerOptions options)
@@ -417,11 +453,16 @@ void Server::stopOnSignals() {
 }
 
 void Server::run() {
-    _listener->context.run();
+    std::vector<std::jthread> others;
+    for (std::size_t i = 1; i < _listener->shards.size(); ++i)
+        others.emplace_back([&context = _listener->shards[i]->context] { context.run(); });
+    _listener->shards.front()->context.run();
+    stop();
 }
 
 void Server::stop() {
-    _listener->context.stop();
+    for (const std::unique_ptr<Shard>& shard : _listener->shards)
+        shard->context.stop();
 }
 
 } // namespace ranking

@@ -24,6 +24,8 @@ Serves the Halt Murkon ranking over HTTP.
 constexpr std::size_t SPARE_DESCRIPTORS = 64;
 /// The threads that read the database, for positions and the ranking.
 constexpr int READERS = 4;
+/// The threads that speak to the clients. Copying the ranking's replies to the sockets is most of their work.
+constexpr std::size_t SPEAKERS = 2;
 
 class UsageError : public std::runtime_error {
 public:
@@ -87,6 +89,7 @@ void run(const std::vector<std::string>& arguments) {
     if (!values["--connections-per-peer"].empty())
         options.connectionsPerPeer = countFrom("--connections-per-peer", values["--connections-per-peer"]);
 
+    options.threads = SPEAKERS;
     fitToDescriptors(options, allowManyClients());
     ranking::Service service(values["--db"], READERS);
     ranking::Server server(service, std::move(options));
