@@ -10,8 +10,6 @@
 #include "support/Load.h"
 #include "support/RankingProcess.h"
 
-#include <sys/resource.h>
-
 #include <iostream>
 #include <map>
 #include <random>
@@ -148,12 +146,7 @@ int main(int argc, char** argv) {
     if (chosen.empty())
         chosen = {"siege", "ranking", "saves", "positions"};
 
-    // The peer of the siege needs a descriptor for each connection.
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-
+    allowManyDescriptors();
     bench::millionPlayers();
     // Names that were there before, or added by hand, get their looks at the next start.
     const bench::Stopwatch opening;

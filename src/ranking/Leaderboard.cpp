@@ -85,7 +85,10 @@ Leaderboard::Leaderboard(Database database, std::filesystem::path file)
     : _database(std::move(database)), _file(std::move(file)) {}
 
 Leaderboard Leaderboard::sibling() const {
-    return {Database(_file), _file};
+    Database database(_file);
+    // A page that this connection read lately is not read again: reads come in thousands a second.
+    database.execute("PRAGMA cache_size = -16384");
+    return {std::move(database), _file};
 }
 
 std::int64_t Leaderboard::othersVersion() {

@@ -142,7 +142,8 @@ Response replyOf(std::string body, int status = 200) {
     return {status, std::make_shared<const std::string>(std::move(body)), ""};
 }
 
-Response failureOf(const DatabaseError& failure) {
+/// A failing database, or anything else that went wrong while the call ran, which changed nothing.
+Response failureOf(const std::exception& failure) {
     return {500, std::make_shared<const std::string>(R"({"error":"the database failed"})"), failure.what()};
 }
 
@@ -206,7 +207,7 @@ public:
                 reply = replyOf(rankingText(_leaderboard));
                 _othersVersion = version;
             }
-        } catch (const DatabaseError& failure) {
+        } catch (const std::exception& failure) {
             reply = failureOf(failure);
         }
         bool isAgain = false;
@@ -357,7 +358,7 @@ void Service::read(Leaderboard leaderboard) {
         Response reply;
         try {
             reply = replyOf(job.run(leaderboard));
-        } catch (const DatabaseError& failure) {
+        } catch (const std::exception& failure) {
             reply = failureOf(failure);
         }
         if (job.answer)
@@ -375,8 +376,8 @@ void Service::write() {
                 for (const Job& job : batch)
                     replies.push_back(job.run(_leaderboard));
             });
-        } catch (const DatabaseError& error) {
-            failure = error;
+        } catch (const std::exception& error) {
+            failure.emplace(error.what());
         }
         if (!failure && _leaderboard.writtenRows() != writtenBefore)
             _ranking->tableChanged();

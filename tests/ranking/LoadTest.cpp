@@ -55,6 +55,7 @@ protected:
 TEST_F(RankingLoadTest, APeerThatTakesAllItCanAndFloodsTheRankingLeavesOthersTheirCalls) {
     // As many files as the peer has connections: its last ones would have been the others' descriptors.
     constexpr int HELD = 1100;
+    allowManyDescriptors();
     const RankingProcess& ranking = start(1, HELD);
     Siege peer(ranking.url(), HELD, 32, 5s);
     std::this_thread::sleep_for(1s);

@@ -2,6 +2,8 @@
 
 #include "support/Socket.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -105,8 +107,16 @@ inline Tally hammer(const std::string& url, int clients, Clock::duration duratio
     return total;
 }
 
-/// One peer that holds as many connections as it can get, each with a request that it never finishes, and floods
-/// the ranking over `flooders` more, until this goes.
+/// As many files as this process may have.
+inline void allowManyDescriptors() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// One peer that holds as many connections as it can get (which takes allowManyDescriptors() first), each with a
+/// request that it never finishes, and floods the ranking over `flooders` more, until this goes.
 class Siege {
 public:
     static constexpr const char* FROM = "127.0.0.2";
