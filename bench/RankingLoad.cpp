@@ -99,7 +99,8 @@ void siege(const Setting& setting) {
         },
         nullptr, /*keepsConnection=*/false);
     peer.finish();
-    bench::report("siege: connections the peer held at most", peer.held, "");
+    bench::report("siege: connections that the peer kept at most", peer.held, "");
+    bench::report("siege: connections of the peer's that the server dropped", peer.lost, "");
     bench::report("siege: the peer's rankings a second", peer.flood.perSecond(), "/s");
     reportTally("siege: another client", other, "", "< 250 ms, no failure");
 }

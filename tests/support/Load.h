@@ -138,7 +138,7 @@ public:
         _flooder.join();
     }
 
-    /// The most connections that it held at once, and how many of them were lost on the way.
+    /// The most connections that the server let it keep, and how many it lost.
     std::atomic<int> held = 0;
     std::atomic<int> lost = 0;
     Tally flood;
@@ -149,7 +149,8 @@ private:
         const Clock::time_point end = Clock::now() + duration;
         std::vector<Socket> sockets(static_cast<std::size_t>(holders));
         while (Clock::now() < end) {
-            int open = 0;
+            // Those that the server kept since the last round.
+            int kept = 0;
             for (Socket& socket : sockets) {
                 if (Clock::now() >= end)
                     break;
@@ -157,17 +158,18 @@ private:
                     socket = Socket();
                     ++lost;
                 }
+                if (socket) {
+                    ++kept;
+                    continue;
+                }
                 try {
-                    if (!socket) {
-                        socket = Socket::connectTo(url, FROM, 100ms);
-                        socket.send(unfinished);
-                    }
-                    ++open;
+                    socket = Socket::connectTo(url, FROM, 100ms);
+                    socket.send(unfinished);
                 } catch (const std::runtime_error&) {
                     socket = Socket();
                 }
             }
-            held = std::max(held.load(), open);
+            held = std::max(held.load(), kept);
             std::this_thread::sleep_for(20ms);
         }
     }
