@@ -4,7 +4,7 @@ import argparse
 import sys
 from multiprocessing import Pool
 
-from . import catalogue, inspection
+from . import catalogue, inspection, listening
 
 
 def _render(name):
@@ -31,7 +31,7 @@ def main():
     chosen = [sounds[name] for name in names]
 
     if options.listen:
-        inspection.listen(chosen)
+        listening.listen(chosen, sounds, options.jobs)
         return 0
     faults = []
     if not options.check:
@@ -40,6 +40,7 @@ def main():
     faults = faults or inspection.check_files(chosen)
     if not faults and not options.names:
         faults = inspection.check_folders(chosen) + inspection.check_busy_rounds(sounds)
+        faults += listening.check_standing(sounds)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -34,14 +34,18 @@ class Kind:
     quality: int = 3
 
 
-VOICE = Kind("voice", -19, db(-8), level.average)
-MUSIC = Kind("music", -30, db(-15), level.average, quality=2)
-JINGLE = Kind("jingle", -22, db(-10))
-BLAST = Kind("blast", -22, db(-10))
-CRY = Kind("cry", -24, db(-12))
-SIGNAL = Kind("signal", -25, db(-12))
-SHOT = Kind("shot", -27, db(-12))
-ENGINE = Kind("engine", -29, db(-15))
+# A voice has to carry over a busy round's music and gunfire: it stands 17 dB above the music, and 6 above the
+# sum of everything else while it speaks.
+VOICE = Kind("voice", -16, db(-6), level.average)
+# A voice that its music was written around, so that nothing has to make way for it.
+NARRATION = Kind("narration", -16, db(-6), level.average)
+MUSIC = Kind("music", -33, db(-18), level.average, quality=2)
+JINGLE = Kind("jingle", -26, db(-14))
+BLAST = Kind("blast", -26, db(-14))
+CRY = Kind("cry", -28, db(-16))
+SIGNAL = Kind("signal", -29, db(-16))
+SHOT = Kind("shot", -31, db(-16))
+ENGINE = Kind("engine", -33, db(-19))
 
 
 @dataclass(frozen=True)
@@ -115,7 +119,8 @@ def render(entry):
     signal = _master(entry)
     encoded = subprocess.run(
         ["oggenc", "--quiet", "--raw", f"--raw-chan={len(signal)}", f"--raw-rate={RATE}", "--serial=1"]
-        + [f"--quality={entry.kind.quality}", "-"],
+        # The hosts turn everything else down while a voice plays; this is how they know one.
+        + [f"--quality={entry.kind.quality}", f"--comment=KIND={entry.kind.name}", "-"],
         input=np.round(signal.T * 32767).astype("<i2").tobytes(),
         stdout=subprocess.PIPE,
         check=True,

@@ -192,6 +192,19 @@ def reverb(signal, seconds, wet, brightness=4000):
     return mix(signal, wet * np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(response, size))[..., :length])
 
 
+def ducked(signal, under, decibels, release=0.3):
+    """Turned down by up to `decibels` wherever `under` sounds: a little ahead of it, and slowly back after it."""
+    step = samples(0.005)
+    size = np.abs(np.atleast_2d(fit(under, duration(signal)))).max(axis=0)
+    frames = np.pad(size, (0, -len(size) % step)).reshape(-1, step).max(axis=1)
+    present = np.minimum(frames / (frames.max() * db(-30)), 1)
+    ahead = np.lib.stride_tricks.sliding_window_view(np.pad(present, (0, 6)), 7).max(axis=1)
+    held, letting_go = np.zeros_like(ahead), np.exp(-step / RATE / release)
+    for frame, value in enumerate(ahead):
+        held[frame] = max(value, held[frame - 1] * letting_go if frame else 0)
+    return signal * db(-decibels * np.interp(np.arange(signal.shape[-1]) / step, np.arange(len(held)), held))
+
+
 def echo(signal, delay, feedback, repeats=3):
     dulled = lowpass(signal, 2200)
     return mix(signal, *(at(delay * n, dulled * feedback**n) for n in range(1, repeats + 1)))

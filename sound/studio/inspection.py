@@ -1,26 +1,22 @@
 """Measures the encoded files, since those are what the player hears."""
 
-import difflib
-import re
 import subprocess
-import tempfile
-from pathlib import Path
 
 import numpy as np
 
 from .catalogue import ASSETS, INTRO
 from .dsp import RATE, at, db, duration, fit, highpass, mix, samples
 
-ENGLISH = "/usr/share/pocketsphinx/model/en-us"
 MOST_BYTES = 8_000_000
 MOST_INTRO_BYTES = 900_000  # a browser shows nothing until it has these
+HIGHEST_PEAK = -1  # dB of full scale that a busy round may reach, so that a player's resampling doesn't clip
 
 # The thick of each mission, as {name: (seconds between starts, volume)}.
-_UNDER_FIRE = {"4_TRAFIENIE_GRACZA_1": (0.21, 1), "3_TRAFIENIE_GRACZA_2": (0.19, 1), "wybuch": (3.1, 1)}
+UNDER_FIRE = {"4_TRAFIENIE_GRACZA_1": (0.21, 1), "3_TRAFIENIE_GRACZA_2": (0.19, 1), "wybuch": (3.1, 1)}
 BUSY_ROUNDS = [
     {"1_LAKA": (60, 1), "najpierw": (4.3, 1), "gunshot": (0.17, 0.7), "seria uzi": (0.9, 1), "tank shot 1": (2.3, 1)}
     | {"gasiennica 2": (1.3, 1), "pain1": (1.1, 0.3), "Collect Item3": (7, 1)},
-    {"back music": (60, 1), "uwielbiam zapach": (4.3, 1), "gunshot": (0.17, 1), "ciezkie strzaly": (1.5, 1)}
+    {"back music": (60, 1), "uwielbiam zapach": (4.3, 1), "gunshot": (0.17, 0.7), "ciezkie strzaly": (1.5, 1)}
     | {"helikopter leci 2": (1, 0.7), "bomber fly": (1.5, 1), "strzal rakieta": (2.3, 1)},
     {"background level 3": (60, 1), "pojdziesz na dno": (4.3, 1), "strzal podwodny": (0.17, 1), "seria ciezka": (3, 1)}
     | {"1_SILNIK_PODWODA": (2, 1), "5_TORPEDA_STRZAL": (2.3, 1), "ladowanie dziala": (6, 1)},
@@ -41,7 +37,7 @@ def _seam(signal):
 
 def check_files(entries):
     faults = []
-    print(f"{'':46}{'kind':8}{'seconds':>8}{'loudness':>9}{'peak':>7}{'seam':>6}{'KB':>6}")
+    print(f"{'':46}{'kind':10}{'seconds':>8}{'loudness':>9}{'peak':>7}{'seam':>6}{'KB':>6}")
     for entry in entries:
         if not all(path.exists() for path in entry.paths):
             faults.append(f'"{entry.name}" has not been rendered')
@@ -50,7 +46,7 @@ def check_files(entries):
         loudness, peak = entry.kind.measure(signal), np.abs(signal).max()
         seam = _seam(signal) if entry.repeats else 0
         print(
-            f"{entry.name:46}{entry.kind.name:8}{duration(signal):8.2f}{loudness:9.1f}{20 * np.log10(peak):7.1f}"
+            f"{entry.name:46}{entry.kind.name:10}{duration(signal):8.2f}{loudness:9.1f}{20 * np.log10(peak):7.1f}"
             f"{f'{seam:.2f}' if seam else '':>6}{entry.paths[0].stat().st_size / 1000:6.0f}"
         )
         troubles = {
@@ -80,45 +76,12 @@ def check_busy_rounds(sounds, seconds=20):
     faults = []
     for number, busy_round in enumerate(BUSY_ROUNDS, 1):
         total = np.zeros((2, samples(seconds)))
-        for name, (interval, volume) in (busy_round | _UNDER_FIRE).items():
+        for name, (interval, volume) in (busy_round | UNDER_FIRE).items():
             signal = decode(sounds[name]) * volume
             for start in np.arange(0, seconds, interval):
                 total = mix(total, at(start, signal))
         peak = np.abs(fit(total, seconds)).max()
-        print(f"a busy round of mission {number} peaks at {peak:.2f} of full scale")
-        if peak >= 1:
-            faults.append(f"a busy round of mission {number} clips")
+        print(f"a busy round of mission {number} peaks at {20 * np.log10(peak):.1f} dB of full scale")
+        if peak >= db(HIGHEST_PEAK):
+            faults.append(f"a busy round of mission {number} peaks over {HIGHEST_PEAK} dB")
     return faults
-
-
-def _for_recogniser(signal):
-    mono = np.pad(signal.mean(axis=0), RATE // 4)
-    length = len(mono) * 16000 // RATE
-    resampled = np.fft.irfft(np.fft.rfft(mono)[: length // 2 + 1], length) * length / len(mono)
-    # It was trained on microphones, and stumbles over perfect silence.
-    resampled += np.random.default_rng(0).normal(0, db(-70), length)
-    return (resampled * 32767).astype("<i2").tobytes()
-
-
-def _recognise(signals):
-    """The words heard in each, with a model of general English that knows nothing of the script."""
-    with tempfile.TemporaryDirectory() as name:
-        folder = Path(name)
-        for number, signal in enumerate(signals):
-            (folder / f"{number}.raw").write_bytes(_for_recogniser(signal))
-        (folder / "list").write_text("".join(f"{number}\n" for number in range(len(signals))))
-        model = f"-hmm {ENGLISH}/en-us -lm {ENGLISH}/en-us.lm.bin -dict {ENGLISH}/cmudict-en-us.dict"
-        command = f"pocketsphinx_batch {model} -adcin yes -cepdir . -cepext .raw -ctl list -hyp heard"
-        subprocess.run(command.split(), cwd=folder, capture_output=True, check=True)
-        return [line.rpartition("(")[0].split() for line in (folder / "heard").read_text().splitlines()]
-
-
-def listen(entries):
-    entries = [entry for entry in entries if entry.words]
-    caught = spoken = 0
-    for entry, heard in zip(entries, _recognise([decode(entry) for entry in entries])):
-        said = re.findall(r"[a-z']+", entry.words.lower())
-        right = sum(block.size for block in difflib.SequenceMatcher(None, said, heard).get_matching_blocks())
-        print(f"{right:3}/{len(said):<3} {entry.name}: {' '.join(heard)}")
-        caught, spoken = caught + right, spoken + len(said)
-    print(f"caught {caught} words of {spoken}")

@@ -5,7 +5,7 @@ import numpy as np
 from .dsp import db, highpass, samples
 
 
-def _blocks(signal):
+def blocks(signal):
     """Power in 400 ms blocks, weighted much as ITU-R BS.1770 does, but as the mean of the channels.
 
     Mono is played on both sides, so this puts mono and stereo on one scale.
@@ -24,13 +24,13 @@ def _decibels(power):
 
 def average(signal):
     """Loudness over the whole, pauses left out: for speech and music."""
-    blocks = _blocks(signal)
-    return _decibels(blocks[blocks >= blocks.mean() / 10].mean())
+    power = blocks(signal)
+    return _decibels(power[power >= power.mean() / 10].mean())
 
 
 def loudest(signal):
     """Loudness of the loudest moment: for effects."""
-    return _decibels(_blocks(signal).max())
+    return _decibels(blocks(signal).max())
 
 
 def limit(signal, ceiling):

@@ -21,7 +21,7 @@ _FRAME = 0.005
 _SIZE = 2048
 _BINS = np.fft.rfftfreq(_SIZE, 1 / RATE)
 _FLITE_RATE = 16000
-_FLITE_PITCH = {"awb": 100, "rms": 100, "slt": 170}
+_FLITE_PITCH = {"awb": 100, "rms": 100, "slt": 170, "kal16": 100}
 _BUZZING = {"z", "zh", "jh", "v"}
 # Pitch, as a share of the actor's reach, at the start and the middle of the last stressed vowel, and at the end.
 _CADENCES = {".": (0.7, 0.1, -0.55), "!": (0.9, 1.0, -0.4), "?": (0.0, 0.4, 1.2), ",": (0.7, 0.8, 0.3)}
@@ -45,9 +45,9 @@ def _flite(*arguments):
 
 
 @functools.cache
-def _stresses(word):
+def _stresses(voice, word):
     """The word's phones, each vowel marked 1 if it bears the stress and 0 if not."""
-    return _flite("-voice", "awb", "-psstress", "-t", word, "-o", "none")[1:-1]
+    return _flite("-voice", voice, "-psstress", "-t", word, "-o", "none")[1:-1]
 
 
 @dataclass(frozen=True)
@@ -163,12 +163,12 @@ def _perform(actor, reading, lengths, pitch):
     return unit(highpass(total, actor.chest, 0.5))
 
 
-def _key_vowels(words, phones):
+def _key_vowels(voice, words, phones):
     """For each word, where its stressed vowel stands among the phones."""
     sounded = [index for index, (name, _, _) in enumerate(phones) if name != "pau"]
     places, first = [], 0
     for word in words:
-        marks = [phone[-1] for phone in _stresses(word)]
+        marks = [phone[-1] for phone in _stresses(voice, word)]
         places.append(first + (marks.index("1") if "1" in marks else marks.index("0")))
         first += len(marks)
     if first != len(sounded):
@@ -181,7 +181,7 @@ def say(actor, script, within=None, fill=False):
     reading = _read(actor.voice, "-t", re.sub(r"[*~]", "", script))
     phones = reading.phones
     tokens = script.split()
-    vowels = _key_vowels([re.sub(r"[^A-Za-z']", "", token) for token in tokens], phones)
+    vowels = _key_vowels(actor.voice, [re.sub(r"[^A-Za-z']", "", token) for token in tokens], phones)
 
     lengths = np.array([end - start for _, start, end in phones]) * actor.pace
     for token, vowel in zip(tokens, vowels):

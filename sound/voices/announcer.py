@@ -1,12 +1,13 @@
 """The announcer, some of whose calls come with a flourish from the band."""
 
 from studio.catalogue import SHARED, VOICE, sound
-from studio.dsp import at, echo, mix
+from studio.dsp import at, ducked, mix
 from studio.level import levelled
 from studio.score import Score
 from studio.speech import Actor, on_stage, say
 
-ANNOUNCER = Actor("rms", pitch=138, reach=6, size=0.95, chest=260)
+# Bright and quick, well above the other two; no echo, which would smear his consonants.
+ANNOUNCER = Actor("rms", pitch=150, reach=6, size=0.95, chest=260)
 
 
 def _showdown():
@@ -35,8 +36,11 @@ def _game_over():
 def _call(name, script, start=0, flourish=None, within=2, trim=0):
     @sound(name, SHARED, VOICE, within=within, words=script, trim=trim)
     def _():
-        voice = levelled(at(start, echo(on_stage(say(ANNOUNCER, script)), 0.16, 0.08, 2)), 0)
-        return mix(voice, levelled(flourish().play_mono(), -8)) if flourish else voice
+        voice = levelled(at(start, on_stage(say(ANNOUNCER, script))), 0)
+        if not flourish:
+            return voice
+        # The band makes way while he speaks, so that it frames the words rather than covering them.
+        return mix(voice, ducked(levelled(flourish().play_mono(), -8), voice, 15))
 
 
 _call("level one", "*Level *one!")

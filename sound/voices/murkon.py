@@ -6,13 +6,15 @@ from studio.catalogue import MISSIONS, SEA, SHARED, SKY, VILLAGE, VOICE, sound
 from studio.dsp import at, drive, duration, fade, mix
 from studio.speech import Actor, cry, laugh, on_stage, say
 
-MURKON = Actor("awb", pitch=84, reach=7, size=1.04, pace=1.1, growl=0.1)
-BARKING = replace(MURKON, pitch=94, reach=7.5, growl=0.18)
-PURRING = replace(MURKON, pitch=76, reach=6, pace=1.16, breath=0.05)
-SULKING = replace(MURKON, pitch=92, reach=8, tremble=0.3)
-SOBBING = replace(MURKON, pitch=118, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
+# The deepest of the three voices. A bigger throat than the reading's would make him grander, and blur his words.
+MURKON = Actor("rms", pitch=72, reach=7, pace=1.1, growl=0.1)
+BARKING = replace(MURKON, pitch=80, reach=7.5, growl=0.18)
+PURRING = replace(MURKON, pitch=65, reach=6, pace=1.16, breath=0.05)
+SULKING = replace(MURKON, pitch=78, reach=8, tremble=0.3)
+SOBBING = replace(MURKON, pitch=100, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
 
-# Name: (seconds that the subtitle shows, manner, phrase...).
+# Name: (seconds that the subtitle shows, manner, phrase...). A barked word is not drawn out where it ends in a stop
+# ("attack"): the stop would be lost.
 LINES = {
     VILLAGE: {
         "do ataku glupcy": (3, BARKING, "*Attack!", "You *fools~!"),
@@ -22,13 +24,13 @@ LINES = {
         "wszystko musze robic sam": (3, SULKING, "I have to do *everything *myself!"),
         "moja babcia lepiej strzela": (3, MURKON, "My *grandmother shoots better than *that!"),
         "najpierw": (3, MURKON, "I'm going to *destroy this village and then the *whole country!"),
-        "moje jaja sa slodsze niz wasze jablka": (3, PURRING, "My *nuts are *sweeter than your *apples!"),
+        "moje jaja sa slodsze niz wasze jablka": (3, PURRING, "*My *nuts are *sweeter than your *apples!"),
     },
     SKY: {
-        "helikoptery do ataku": (3, BARKING, "*Helicopters *attack~!"),
+        "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
         "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him *boys!"),
-        "atak rakietowy": (2.5, BARKING, "*Missile *attack~!"),
-        "bombowce do ataku": (2.5, BARKING, "*Bombers *attack~!"),
+        "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
+        "bombowce do ataku": (2.5, BARKING, "*Bombers *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
         "bomby w dol": (3, BARKING, "*Bombs *away~~~!"),
         "to moje niebo": (3, MURKON, "*This *sky is *mine~!"),
@@ -42,7 +44,7 @@ LINES = {
         "naprzod chopcy do ataku": (2.5, BARKING, "Let's *move it boys!"),
         "uboty do ataku": (2.5, BARKING, "*Submarines *attack~!"),
         "plyniemy po ciebie": (2.5, PURRING, "We are *coming to *get you!"),
-        "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste my *torpedoes!"),
+        "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste *my *torpedoes!"),
         "zobaczymy jaki z ciebie twardziel": (2.5, MURKON, "We shall *see how *tough you are!"),
         "no i sie doigrales": (2.5, BARKING, "*That's *it!"),
         "pojdziesz na dno": (2.5, MURKON, "*You will go *down!"),
@@ -54,7 +56,7 @@ LINES = {
 # from and to are the times at which the talk clip moves.
 SCENES = {
     "myslisz ze jestes taki dobry zaraz zobaczymy": (
-        SHARED, 4.5, MURKON, {(0, 2): "You think *you are so *tough?", (2.25, 3.45): "*Let us *see~!"}),
+        SHARED, 4.5, MURKON, {(0, 2): "You think *you are so *tough?", (2.25, 3.45): "*Let us *see!"}),
     "tym razem ci sie udalo ale to byl przypadek": (
         VILLAGE, 5.5, SULKING, {(0, 1.8): "*This time you *made it,", (2.05, 3.9): "but it was *only a *coincidence!"}),
     "nigdy mnie nie pokonasz": (

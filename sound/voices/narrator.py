@@ -1,11 +1,11 @@
 """The story told over the intro's scenes."""
 
-from studio.catalogue import INTRO, VOICE, sound
+from studio.catalogue import INTRO, NARRATION, sound
 from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
 from voices.murkon import BARKING
 
-NARRATOR = Actor("rms", pitch=104, reach=4.5, pace=1.12, chest=150)
+NARRATOR = Actor("kal16", pitch=110, reach=3, pace=1.12, chest=150)
 
 # (From, by when): phrase.
 STORY = {
@@ -21,7 +21,7 @@ STORY = {
 }
 
 
-@sound("introduction", INTRO, VOICE, within=40, words=" ".join(STORY.values()))
+@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()))
 def introduction():
     story = mix(*(at(start, say(NARRATOR, text, end - start)) for (start, end), text in STORY.items()))
     return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))

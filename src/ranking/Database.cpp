@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 namespace ranking {
 namespace {
 
@@ -32,8 +34,8 @@ void Database::rollBack() noexcept {
     sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Database::fail(const std::string& reason) const {
-    throw DatabaseError(_name + ": " + reason);
+void Database::fail(const std::string& reason, bool isDamage) const {
+    throw DatabaseError(_name + ": " + reason, isDamage);
 }
 
 sqlite3_stmt* Database::prepare(const char* sql) {
@@ -51,8 +53,16 @@ bool Database::hasChangedRows() const {
 }
 
 void Database::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        fail(sqlite3_errmsg(_connection.get()));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    std::string reason = sqlite3_errmsg(_connection.get());
+    // SQLite's own words, such as "unable to open database file", leave out why.
+    const int kind = result & 0xFF;
+    const bool isSystemFailure = kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_FULL ||
+                                 kind == SQLITE_READONLY || kind == SQLITE_PERM;
+    if (const int error = sqlite3_system_errno(_connection.get()); isSystemFailure && error != 0)
+        reason += " (" + std::generic_category().message(error) + ")";
+    fail(reason, kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB);
 }
 
 Database::Rows::Rows(const Database& database, sqlite3_stmt* statement)

@@ -13,10 +13,17 @@ struct sqlite3_stmt;
 
 namespace ranking {
 
-/// The message names the database's file.
+/// The message names the database's file and, where the system gave one, the cause.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, bool isDamage = false)
+        : std::runtime_error(message), _isDamage(isDamage) {}
+
+    /// The file is not a whole database of ours, as opposed to one that can't be reached or written.
+    bool isDamage() const { return _isDamage; }
+
+private:
+    bool _isDamage;
 };
 
 /// An SQLite file. Whatever fails throws DatabaseError.
@@ -80,7 +87,7 @@ public:
     /// The rows that this connection has written since it was opened, those of triggers included.
     std::int64_t writtenRows() const;
 
-    [[noreturn]] void fail(const std::string& reason) const;
+    [[noreturn]] void fail(const std::string& reason, bool isDamage = false) const;
 
 private:
     sqlite3_stmt* prepare(const char* sql);

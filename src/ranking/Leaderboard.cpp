@@ -76,7 +76,7 @@ Leaderboard::Leaderboard(const std::filesystem::path& file) : _database(file), _
     if (onlyNumber(_database.query("SELECT count(*) FROM sqlite_schema")) == 0)
         _database.execute(SCHEMA);
     if (onlyNumber(_database.query("PRAGMA application_id")) != APPLICATION_ID)
-        _database.fail("not a ranking database");
+        _database.fail("not a ranking database", /*isDamage=*/true);
     _database.execute("COMMIT; PRAGMA journal_mode = WAL");
     keepLooks();
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <future>
 #include <limits>
-#include <optional>
 
 namespace ranking {
 namespace {
@@ -139,12 +138,13 @@ std::string textOf(const json& reply) {
 }
 
 Response replyOf(std::string body, int status = 200) {
-    return {status, std::make_shared<const std::string>(std::move(body)), ""};
+    return {status, std::make_shared<const std::string>(std::move(body)), nullptr};
 }
 
 /// A failing database, or anything else that went wrong while the call ran, which changed nothing.
-Response failureOf(const std::exception& failure) {
-    return {500, std::make_shared<const std::string>(R"({"error":"the database failed"})"), failure.what()};
+Response failureOf(std::exception_ptr failure) {
+    static const auto BODY = std::make_shared<const std::string>(R"({"error":"the database failed"})");
+    return {500, BODY, std::move(failure)};
 }
 
 const Response& stopping() {
@@ -207,8 +207,8 @@ public:
                 reply = replyOf(rankingText(_leaderboard));
                 _othersVersion = version;
             }
-        } catch (const std::exception& failure) {
-            reply = failureOf(failure);
+        } catch (const std::exception&) {
+            reply = failureOf(std::current_exception());
         }
         bool isAgain = false;
         {
@@ -311,8 +311,8 @@ Response Service::handle(const Request& request) {
     std::future<Response> answer = promise.get_future();
     handle(request, [&promise](Response response) { promise.set_value(std::move(response)); });
     Response response = answer.get();
-    if (!response.failure.empty())
-        throw DatabaseError(response.failure);
+    if (response.failure)
+        std::rethrow_exception(response.failure);
     return response;
 }
 
@@ -358,8 +358,8 @@ void Service::read(Leaderboard leaderboard) {
         Response reply;
         try {
             reply = replyOf(job.run(leaderboard));
-        } catch (const std::exception& failure) {
-            reply = failureOf(failure);
+        } catch (const std::exception&) {
+            reply = failureOf(std::current_exception());
         }
         if (job.answer)
             job.answer(std::move(reply));
@@ -369,20 +369,20 @@ void Service::read(Leaderboard leaderboard) {
 void Service::write() {
     for (std::deque<Job> batch; take(_writes, _wakeWriter, batch, WRITES_PER_COMMIT); batch.clear()) {
         std::vector<std::string> replies;
-        std::optional<DatabaseError> failure;
+        std::exception_ptr failure;
         const std::int64_t writtenBefore = _leaderboard.writtenRows();
         try {
             _leaderboard.inOneCommit([&] {
                 for (const Job& job : batch)
                     replies.push_back(job.run(_leaderboard));
             });
-        } catch (const std::exception& error) {
-            failure.emplace(error.what());
+        } catch (const std::exception&) {
+            failure = std::current_exception();
         }
         if (!failure && _leaderboard.writtenRows() != writtenBefore)
             _ranking->tableChanged();
         for (std::size_t i = 0; i < batch.size(); ++i)
-            batch[i].answer(failure ? failureOf(*failure) : replyOf(std::move(replies[i])));
+            batch[i].answer(failure ? failureOf(failure) : replyOf(std::move(replies[i])));
     }
 }
 

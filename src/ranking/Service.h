@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,8 +26,8 @@ struct Response {
     int status = 200;
     /// JSON. Shared, because the ranking's reply is made once for many callers.
     std::shared_ptr<const std::string> body;
-    /// What went wrong with the database, for the operator, after a 500.
-    std::string failure;
+    /// After a 500, what went wrong with the database: a DatabaseError, as a rule.
+    std::exception_ptr failure;
 };
 
 /// The ranking's protocol, as docs/ranking.md gives it, apart from any transport.

@@ -2,10 +2,13 @@
 
 #include "host/native/Folders.h"
 #include "host/native/WholeFile.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <future>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -44,8 +47,8 @@ TEST_F(FileStorageTest, KeepsEveryRecordThatItSetsAside) {
         ASSERT_TRUE(storage.setAside("store"));
         EXPECT_EQ(storage.read("store"), std::nullopt);
     }
-    EXPECT_EQ(readWholeFile(folder / "store.json.damaged"), "first");
-    EXPECT_EQ(readWholeFile(folder / "store.json.damaged-2"), "second");
+    EXPECT_EQ(support::readFile(folder / "store.json.damaged"), "first");
+    EXPECT_EQ(support::readFile(folder / "store.json.damaged-2"), "second");
 }
 
 TEST_F(FileStorageTest, NeverReplacesARecordThatItCouldNotRead) {
@@ -55,6 +58,33 @@ TEST_F(FileStorageTest, NeverReplacesARecordThatItCouldNotRead) {
     EXPECT_EQ(storage.read("store"), std::nullopt);
     EXPECT_FALSE(storage.write("store", "new"));
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("store.json")));
+}
+
+TEST_F(FileStorageTest, SetsAsideWhatIsNoRegularFileOfASaneSize) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> oddities{
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a huge file", [](const fs::path& file) { replaceWholeFile(file, std::string(5 << 20, '{')); }},
+    };
+    fs::create_directories(folder);
+    for (const auto& [what, make] : oddities) {
+        SCOPED_TRACE(what);
+        warnings.clear();
+        make(folder / "store.json");
+        // On a thread of its own, so that a read that never ends fails the test instead of hanging it.
+        auto reading = std::make_shared<std::promise<std::optional<std::string>>>();
+        std::thread([&storage = storage, reading] { reading->set_value(storage.read("store")); }).detach();
+        auto read = reading->get_future();
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_EQ(read.get(), std::nullopt);
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("store.json")));
+        EXPECT_TRUE(storage.write("store", "new"));
+        EXPECT_EQ(storage.read("store"), "new");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
 }
 
 TEST_F(FileStorageTest, ReportsAWriteThatFails) {

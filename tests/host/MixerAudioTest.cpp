@@ -4,7 +4,7 @@
 #include "host/native/DiskFiles.h"
 #include "host/native/Folders.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -21,7 +21,7 @@ protected:
     MixerAudioTest() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        audio.emplace(files);
+        audio.emplace(files, false);
     }
 
     platform::SoundId load(const std::string& path) {
@@ -30,6 +30,8 @@ protected:
             std::this_thread::yield();
         return sound;
     }
+    /// Seconds into the recording.
+    double now() const { return static_cast<double>(std::filesystem::file_size(file)) / (44100 * 4); }
     /// By the recording's clock, which a busy machine slows down.
     void wait(double seconds) const {
         const auto until = std::filesystem::file_size(file) + static_cast<std::uintmax_t>(seconds * 44100 * 4);
@@ -75,6 +77,46 @@ TEST_F(MixerAudioTest, AChannelThatHasEndedHasNoHoldOnTheNextSound) {
     const Recording recording(file);
     EXPECT_TRUE(recording.holds(VOICE));
     EXPECT_FALSE(recording.holds(MUSIC));
+}
+
+TEST_F(MixerAudioTest, AnEmptySoundIsCalledSo) {
+    struct NothingButEmptyFiles final : platform::Files {
+        bool fetch(const std::string& /*folder*/) override { return true; }
+        std::vector<std::string> list(const std::string& /*folder*/) override { return {}; }
+        std::string read(const std::string& /*path*/) override { return ""; }
+    } empty;
+    audio.emplace(empty, false);
+    EXPECT_THAT([&] { load("sounds/intro.ogg"); },
+                testing::ThrowsMessage<platform::AssetError>(testing::StrEq("the sound sounds/intro.ogg is empty")));
+    audio.reset();
+}
+
+TEST_F(MixerAudioTest, TurnsDownAllButTheVoices) {
+    const auto engine = load("level2s/helikopter leci 2.ogg"), voice = load(VOICE);
+    const double start = now();
+    const platform::ChannelId running = audio->play(engine, 20, 1);
+    wait(1);
+    audio->setBackgroundVolume(0.25);
+    wait(1);
+    audio->setBackgroundVolume(1);
+    wait(1);
+    audio->stop(running);
+    EXPECT_FALSE(audio->isVoicePlaying());
+    // The same stretch of a voice, before the background is turned down and after.
+    for (const double background : {1.0, 0.25}) {
+        audio->setBackgroundVolume(background);
+        const platform::ChannelId spoken = audio->play(voice, 1, 1);
+        EXPECT_TRUE(audio->isVoicePlaying());
+        wait(1);
+        audio->stop(spoken);
+    }
+    EXPECT_FALSE(audio->isVoicePlaying());
+
+    const Recording recording(file);
+    const auto second = [&](double from) { return recording.loudness(start + from + 0.2, start + from + 0.9); };
+    EXPECT_NEAR(second(0) - second(1), 12, 1.5);
+    EXPECT_NEAR(second(2), second(0), 1);
+    EXPECT_NEAR(second(4), second(3), 0.5);
 }
 
 } // namespace

@@ -8,12 +8,19 @@ namespace host {
 namespace {
 
 TEST(OptionsTest, FlagsOverruleTheEnvironment) {
-    setenv("MURKON_RANKING", "http://one.example", 1);
+    setenv("MURKON_RANKING", "garbage", 1);
     setenv("MURKON_SOCIAL_PAGE", "https://page.example", 1);
     const DesktopOptions options = readDesktopOptions({"--ranking=http://two.example/?a=b", "--size", "800x600"});
+    const DesktopOptions spaced = readDesktopOptions({"--ranking", "https://three.example"});
+    EXPECT_THAT(
+        [] {
+            readDesktopOptions({"--size", "800x600"});
+        },
+        testing::ThrowsMessage<UsageError>(testing::HasSubstr("MURKON_RANKING")));
     unsetenv("MURKON_RANKING");
     unsetenv("MURKON_SOCIAL_PAGE");
     EXPECT_EQ(options.settings.rankingEndpoint, "http://two.example/?a=b");
+    EXPECT_EQ(spaced.settings.rankingEndpoint, "https://three.example");
     EXPECT_EQ(options.settings.socialPageAddress, "https://page.example");
     EXPECT_EQ(options.windowSize.height, 600);
 }

@@ -81,15 +81,25 @@ TEST_F(RealWindowTest, TakesClicksAHoldAndKeysAndPlaysMusicVoiceAndShots) {
     EXPECT_EQ(game.wait(), 0);
 }
 
-TEST_F(RealWindowTest, SaysSoWhenThereIsNoDisplay) {
+// The libraries' own accounts of what they tried stay off standard error, which has the game's one line.
+TEST_F(RealWindowTest, SaysSoInOneLineWhenThereIsNoDisplay) {
     unsetenv("DISPLAY");
     unsetenv("XDG_RUNTIME_DIR");
     Process game({"sh", "-c", R"(exec "$0" --data "$1" 2>&1)", MURKON_PROGRAM, folder.path()});
-    std::string lastLine;
+    std::vector<std::string> lines;
     for (std::string line; !(line = game.readLine()).empty();)
-        lastLine = line;
-    EXPECT_THAT(lastLine, testing::HasSubstr("no display"));
+        lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("no display")));
     EXPECT_NE(game.wait(), 0);
+}
+
+TEST_F(RealWindowTest, SaysSoInOneLineWhenThereIsNoSoundCard) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    // Whatever cards the machine has, ALSA then finds none.
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    Process game({"sh", "-c", R"(exec "$0" --data "$1" 2>&1)", MURKON_PROGRAM, folder.path()});
+    EXPECT_THAT(game.readLine(), testing::StartsWith("murkon: playing without sound: no sound device answers"));
+    unsetenv("ALSA_CONFIG_PATH");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "host/Recording.h"
 
 #include "host/native/Folders.h"
-#include "host/native/WholeFile.h"
+#include "support/TempFolder.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -50,7 +50,7 @@ std::vector<double> loudestStretch(const std::string& sound, int second) {
 } // namespace
 
 Recording::Recording(const std::filesystem::path& file) {
-    const std::string bytes = std::filesystem::exists(file) ? readWholeFile(file) : "";
+    const std::string bytes = std::filesystem::exists(file) ? support::readFile(file) : "";
     _samples.resize(bytes.size() / 4);
     for (std::size_t frame = 0; frame < _samples.size(); ++frame)
         std::memcpy(&_samples[frame], &bytes[frame * 4], 2);
@@ -79,6 +79,14 @@ int Recording::longestFlatTop() const {
         longest = std::max(longest, int(run) + 1);
     }
     return longest;
+}
+
+double Recording::loudness(double from, double to) const {
+    double power = 0;
+    const auto first = std::size_t(from * RATE), last = std::min(std::size_t(to * RATE), _samples.size());
+    for (std::size_t i = first; i < last; ++i)
+        power += double(_samples[i]) * _samples[i];
+    return 10 * std::log10(power / double(std::max(last, first + 1) - first) + 1e-9) - 20 * std::log10(32768.0);
 }
 
 } // namespace host

@@ -15,6 +15,8 @@ public:
     bool holds(const std::string& sound, int second = 0) const;
     /// The longest run of equal samples near full scale, which is what clipping leaves.
     int longestFlatTop() const;
+    /// Of the left channel from one time to another, in decibels of full scale.
+    double loudness(double from, double to) const;
 
 private:
     /// The left channel.

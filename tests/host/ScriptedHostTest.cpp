@@ -55,6 +55,35 @@ TEST(ScriptedHostTest, AnswersABadCommandWithAnErrorAndGoesOn) {
     EXPECT_TRUE(look["mainSeconds"].is_null());
 }
 
+TEST(ScriptedHostTest, AScreenOfAnyShapeGetsAStageThatFitsAndPlayCanBeReached) {
+    struct Case {
+        platform::ScreenSize screen, stage;
+    };
+    for (const auto& [screen, stage] : {Case{{390, 844}, {390, 293}}, Case{{8192, 120}, {213, 120}},
+                                        Case{{1024, 768}, {1024, 768}}, Case{{1136, 640}, {1136, 640}}}) {
+        SCOPED_TRACE(testing::PrintToString(screen.width) + "x" + testing::PrintToString(screen.height));
+        ScriptedHost game({.size = screen});
+        EXPECT_EQ(game.stageSize().width, stage.width);
+        EXPECT_EQ(game.stageSize().height, stage.height);
+        skipIntro(game);
+        game.step(200);
+        // The welcome.
+        game.back();
+        const Json look = Json::parse(runCommand(game, "look"));
+        ASSERT_EQ(look["screen"], "STATE_MAIN_MENU");
+        const auto play = std::find_if(look["pictures"].begin(), look["pictures"].end(),
+                                       [](const Json& picture) { return picture["key"] == "ButtonPlay"; });
+        ASSERT_NE(play, look["pictures"].end());
+        const Json& box = (*play)["box"];
+        const engine::Point middle{box[0].get<double>() + box[2].get<double>() / 2,
+                                   box[1].get<double>() + box[3].get<double>() / 2};
+        EXPECT_TRUE((engine::Rect{0, 0, double(stage.width), double(stage.height)}.contains(middle))) << box;
+        tap(game, middle);
+        game.step(120);
+        EXPECT_EQ(Json::parse(runCommand(game, "look"))["screen"], "STATE_MISSION_01");
+    }
+}
+
 TEST(ScriptedHostTest, TheToastComesAndGoesAndASecondPressExits) {
     ScriptedHost game;
     skipIntro(game);

@@ -3,6 +3,7 @@
 #include "game/view/Game.h"
 #include "game/view/component/mission/SneakPeek.h"
 #include "host/native/FileStorage.h"
+#include "host/network/NativeNetwork.h"
 #include "menus/MenuRig.h"
 #include "support/AssetRig.h"
 #include "support/Fuzzer.h"
@@ -78,6 +79,47 @@ TEST_F(MenuAbuseTest, ADamagedStoreIsKeptAndTheGameStarts) {
         const std::filesystem::directory_iterator files(options.dataFolder);
         const auto holdsIt = [&](const std::filesystem::path& file) { return support::readFile(file) == damaged; };
         ASSERT_TRUE(json::parse(damaged, nullptr, false).is_object() || std::any_of(begin(files), end(files), holdsIt));
+    }
+}
+
+/// With the ranking in the game, which answers after a known number of steps.
+using EmbeddedAbuseTest = MenuRig;
+
+TEST_F(EmbeddedAbuseTest, AGameEndedAnyTimeAfterAFlagChangeAgreesWithTheRankingAtTheNextStart) {
+    // The best score makes the player's row, and so the flag that the ranking holds, visible.
+    const auto rankingsFlag = [&] {
+        platform::Settings settings;
+        host::NativeNetwork ranking(options.dataFolder, settings,
+                                    [](const std::string& line) { ADD_FAILURE() << line; });
+        std::optional<json> rows;
+        ranking.send({settings.rankingEndpoint + "/HaltMurkon/getRanking", "[]", true},
+                     [&](const platform::HttpReply& reply) { rows = json::parse(reply.body); });
+        while (!rows)
+            ranking.poll(std::chrono::milliseconds(16));
+        return rows->at(0).at("locale");
+    };
+    for (int steps = 0; steps < 16; ++steps) {
+        SCOPED_TRACE(steps);
+        std::filesystem::remove_all(options.dataFolder);
+        setStore({{"CACHE_SCORE", 50}, {"UPDATE_CACHE_SCORE", true}, {"GAME_COUNT", 5}});
+        start();
+        tap("ButtonProfile");
+        registerAs("Anna");
+        game->waitForOverlay("STATE_POP_UP_SCORE_SAVED");
+        // The pop-up goes back to the main menu.
+        tap("ButtonBack");
+        tap("ButtonProfile");
+        tap("ButtonChangeFlag");
+        tap("pt_PT");
+        tap("ButtonSave");
+        // The run ends here, as if killed, with whatever the ranking has done by then.
+        game->step(steps);
+        game.reset();
+
+        start();
+        waitForReplies();
+        EXPECT_EQ(stored("USER_LOCALE"), rankingsFlag());
+        EXPECT_EQ(stored("UPDATE_USER_LOCALE"), nullptr);
     }
 }
 

@@ -115,6 +115,9 @@ TEST_F(RankedPlayTest, WithTheServerDownEveryScreenSaysSoAndTheScoreGoesAtTheNex
     waitForReplies();
     EXPECT_EQ(entryAt(1)["value"], score);
     EXPECT_EQ(stored("UPDATE_CACHE_SCORE"), false);
+    // The player was told that the flag change failed, so it is not made behind their back.
+    EXPECT_EQ(entryAt(1)["locale"], "pl_PL");
+    EXPECT_EQ(stored("USER_LOCALE"), "pl_PL");
     EXPECT_EQ(look().overlay, "STATE_HIDE");
 }
 

@@ -136,6 +136,41 @@ TEST_F(TimelineTest, EveryBonusLevelAtTheAirportHasOneFlyByAfterSeventeenFigures
     }
 }
 
+TEST_F(TimelineTest, ABonusSoldierFiresAndACivilianHidesAtTheirExactSteps) {
+    enterEmptyMission(1);
+    enterBonusLevel();
+    // By unit: the step at which it showed, and the steps until it fired or went.
+    std::map<int, std::pair<int, std::optional<int>>> soldiers, civilians;
+    session.waitUntil("a soldier to fire and a civilian to go", [&](const Look& now) {
+        gameModel().currentBonusStars = 5;
+        gameModel().health->heal(100);
+        std::set<int> shown;
+        for (const Look::Unit& unit : now.units) {
+            auto& figures = unit.kind == "SoldierBonus" ? soldiers : civilians;
+            if (unit.kind.ends_with("Bonus"))
+                figures.try_emplace(unit.serial, now.step, std::nullopt);
+            shown.insert(unit.serial);
+        }
+        for (auto& [serial, civilian] : civilians) {
+            if (!shown.contains(serial) && !civilian.second)
+                civilian.second = now.step - civilian.first;
+        }
+        if (players::heard(now, "seria uzi")) {
+            for (auto& [serial, soldier] : soldiers) {
+                if (shown.contains(serial) && !soldier.second)
+                    soldier.second = now.step - soldier.first;
+            }
+        }
+        const auto isTimed = [](const auto& figure) { return figure.second.second.has_value(); };
+        return std::any_of(soldiers.begin(), soldiers.end(), isTimed) &&
+               std::any_of(civilians.begin(), civilians.end(), isTimed);
+    });
+    for (const auto& [serial, soldier] : soldiers)
+        EXPECT_THAT(soldier.second, testing::AnyOf(std::nullopt, 42));
+    for (const auto& [serial, civilian] : civilians)
+        EXPECT_THAT(civilian.second, testing::AnyOf(std::nullopt, 48));
+}
+
 TEST_F(TimelineTest, AFifthStarInTheShowdownIsKeptAndTheNextOneOpensTheBonusLevel) {
     enterEmptyMission(1);
     bringBoss();

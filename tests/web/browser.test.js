@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from 'node:test';
+import { TabMemory } from './memory.js';
 import { filesIn, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
 
 // In design pixels.
@@ -19,8 +20,8 @@ let address, browser;
 before(async () => ([address, browser] = await Promise.all([startServer(), startBrowser()])));
 after(() => browser.close());
 
-async function newPhone(t, viewport) {
-  const phone = await Phone.create(browser, viewport);
+async function newPhone(t, viewport, options) {
+  const phone = await Phone.create(browser, viewport, options);
   t.after(() => phone.page.context().close());
   return phone;
 }
@@ -186,6 +187,100 @@ test('it waits to be turned, plays without storage, and leaves by the back gestu
   await page.tap('#again');
   await page.locator('#start').waitFor();
   assert.deepEqual(phone.errors, []);
+});
+
+// Figures beside their goals. The machines that run this are shared and noisy, and the goals are not all met yet, so a
+// test fails only on a gross regression: well past what the game takes now.
+const MEMORY_GOAL_MB = 250;
+const MEMORY_LIMIT_MB = 700;
+const INTRO_GOAL_S = 1.5;
+const INTRO_LIMIT_S = 5;
+
+test('a round stays within what a phone gives a tab', async (t) => {
+  // A browser of its own, which has held nothing before, with the blank tab opened first for the comparison.
+  const ownBrowser = await startBrowser();
+  t.after(() => ownBrowser.close());
+  const memory = await TabMemory.open(ownBrowser);
+  const phone = await Phone.create(ownBrowser);
+  const { page } = phone;
+  const figures = [];
+  let peak;
+  const sample = () => {
+    const now = memory.now();
+    if (!peak || now.overBlank > peak.overBlank) peak = now;
+  };
+  const runSampling = async (steps) => {
+    for (let done = 0; done < steps; done += 12) {
+      await phone.run(12);
+      sample();
+    }
+  };
+  const untilHeard = async (sound) => {
+    for (let steps = 0; steps < 6000; steps += 12) {
+      await runSampling(12);
+      if ((await phone.listen()).includes(sound)) return;
+    }
+    assert.fail(`"${sound}" was never heard`);
+  };
+  const point = async (name, reach) => {
+    peak = undefined;
+    await reach();
+    sample();
+    const textures = await phone.textureMemory();
+    const { renderer, gpu } = await memory.breakdown();
+    const largest = (parts) => Object.entries(parts).slice(0, 4).map(([part, mb]) => `${part} ${mb}`).join(', ');
+    t.diagnostic(
+      `${name}: ${peak.overBlank.toFixed(0)} MB over a blank tab at most (goal ${MEMORY_GOAL_MB}): renderer ` +
+        `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}; ` +
+        `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}`,
+    );
+    figures.push([name, peak.overBlank]);
+  };
+
+  const blank = memory.blank;
+  t.diagnostic(`a blank tab: renderer ${blank.renderer.toFixed(0)} MB, GPU process ${blank.gpu.toFixed(0)} MB`);
+  await point('the cover', async () => {
+    await page.goto(address);
+    await memory.findGame();
+    await page.locator('#start').waitFor();
+  });
+  await point('the intro', async () => {
+    await page.tap('#start');
+    await untilHeard('introduction');
+    await runSampling(240);
+  });
+  await point('the main menu', async () => {
+    await phone.tap(SKY);
+    await untilHeard(MENU_MUSIC);
+    await page.keyboard.press('Escape');
+    await runSampling(120);
+  });
+  await point("mission 1's loading card", async () => {
+    await phone.tap(PLAY);
+    await runSampling(24);
+  });
+  await point('mission 1 in play', async () => {
+    await untilHeard('1_LAKA');
+    await runSampling(1200);
+  });
+  for (const [name, overBlank] of figures) assert.ok(overBlank < MEMORY_LIMIT_MB, `${name} takes ${overBlank} MB`);
+  assert.deepEqual(phone.errors, []);
+});
+
+test('the intro begins soon after the tap', async (t) => {
+  const phone = await newPhone(t, LANDSCAPE, { holdsTime: false });
+  await phone.page.goto(address);
+  await phone.page.locator('#start').waitFor();
+  const now = () => phone.page.evaluate(() => performance.now());
+  const tapped = await now();
+  await phone.page.tap('#start');
+  while (!(await phone.listen()).includes('introduction')) await new Promise((resolve) => setTimeout(resolve, 10));
+  // The first frame of the intro can wait for its drawings.
+  const heard = await now();
+  const shown = await (await phone.page.waitForFunction((after) => probe.lastDrawAt > after && probe.lastDrawAt, heard)).jsonValue();
+  const seconds = (shown - tapped) / 1000;
+  t.diagnostic(`the intro's first scene ${seconds.toFixed(2)} s after the tap (goal ${INTRO_GOAL_S})`);
+  assert.ok(seconds < INTRO_LIMIT_S);
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

@@ -45,28 +45,64 @@ function soundNames() {
   return Object.fromEntries(files.map((file) => [hashOf(file), path.parse(file).name]));
 }
 
-// Runs in the page. The game's time passes only when the test says so, however slow the machine, and the test hears
-// what is really played.
-function instrument(names) {
+// Runs in the page. The game's time passes only when the test says so, however slow the machine, the test hears what
+// is really played, and counts the textures' bytes and when the game last drew.
+function instrument({ names, holdsTime }) {
   const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
   const requestFrame = requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) =>
-    requestFrame(() => {
-      const steps = Math.min(probe.stepsLeft, 4);
-      probe.stepsLeft -= steps;
-      callback((probe.now += (steps * 1000) / 60));
-    });
+  if (holdsTime)
+    window.requestAnimationFrame = (callback) =>
+      requestFrame(() => {
+        const steps = Math.min(probe.stepsLeft, 4);
+        probe.stepsLeft -= steps;
+        callback((probe.now += (steps * 1000) / 60));
+      });
 
+  const nameOf = async (bytes) => {
+    const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
+    return names[Array.from(hash, (byte) => byte.toString(16).padStart(2, '0')).join('')];
+  };
   const decode = AudioContext.prototype.decodeAudioData;
   AudioContext.prototype.decodeAudioData = async function (bytes) {
-    const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
-    const name = names[Array.from(hash, (byte) => byte.toString(16).padStart(2, '0')).join('')];
+    const name = await nameOf(bytes);
     return Object.assign(await decode.call(this, bytes), { name });
   };
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...times) {
     if (this.context.state === 'running') probe.heard.push(this.buffer.name);
     start.apply(this, times);
+  };
+  // The bytes of the textures that are alive, by texture.
+  const textures = (probe.textures = new Map());
+  const gl = WebGLRenderingContext.prototype;
+  const { texImage2D, deleteTexture } = gl;
+  const bytesPerTexel = { [gl.UNSIGNED_BYTE]: 4, [gl.UNSIGNED_SHORT_4_4_4_4]: 2 };
+  gl.texImage2D = function (...args) {
+    const texture = this.getParameter(this.TEXTURE_BINDING_2D);
+    if (args.length === 9) textures.set(texture, args[3] * args[4] * (bytesPerTexel[args[7]] ?? 4));
+    return texImage2D.apply(this, args);
+  };
+  const { drawElements } = gl;
+  gl.drawElements = function (...args) {
+    probe.lastDrawAt = performance.now();
+    return drawElements.apply(this, args);
+  };
+  gl.deleteTexture = function (texture) {
+    textures.delete(texture);
+    return deleteTexture.call(this, texture);
+  };
+  // Music plays from the address of its bytes.
+  const streamed = new Map();
+  const makeAddress = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    const url = makeAddress(blob);
+    if (blob.type.startsWith('audio/')) streamed.set(url, blob.arrayBuffer().then(nameOf));
+    return url;
+  };
+  const play = HTMLMediaElement.prototype.play;
+  HTMLMediaElement.prototype.play = function () {
+    if (streamed.has(this.src)) probe.heard.push(streamed.get(this.src));
+    return play.call(this);
   };
 }
 
@@ -75,7 +111,8 @@ export class Phone {
   errors = [];
   transferred = 0;
 
-  static async create(browser, viewport = LANDSCAPE) {
+  // With `holdsTime` false the game runs on the browser's own clock, and run() has no use.
+  static async create(browser, viewport = LANDSCAPE, { holdsTime = true } = {}) {
     const phone = new Phone();
     const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     const page = (phone.page = await context.newPage());
@@ -84,7 +121,7 @@ export class Phone {
     page.on('console', (message) => {
       if (message.type() === 'error' || /^murkon:|INVALID_/.test(message.text())) phone.errors.push(message.text());
     });
-    await page.addInitScript(instrument, soundNames());
+    await page.addInitScript(instrument, { names: soundNames(), holdsTime });
     await page.route('**/settings.json', (route) => route.fulfill({ json: { seed: 1 } }));
     phone.session = await context.newCDPSession(page);
     await phone.session.send('Network.enable');
@@ -101,7 +138,7 @@ export class Phone {
 
   // The sounds started since the last time.
   listen() {
-    return this.page.evaluate(() => probe.heard.splice(0));
+    return this.page.evaluate(() => Promise.all(probe.heard.splice(0)));
   }
 
   async runUntilHeard(sound) {
@@ -131,6 +168,11 @@ export class Phone {
       Object.defineProperty(document, 'hidden', { value, configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, isHidden);
+  }
+
+  // In megabytes.
+  textureMemory() {
+    return this.page.evaluate(() => [...probe.textures.values()].reduce((sum, bytes) => sum + bytes, 0) / 1e6);
   }
 
   // Returns the picture's hash, and with a name leaves the picture in the build folder to be looked at.

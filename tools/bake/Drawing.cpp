@@ -69,6 +69,8 @@ Picture readPicture(Element element, const Drawing& drawing) {
         picture.order = toNumbers(*order, static_cast<size_t>(picture.frameCount()), picture.where);
     if (const auto hitbox = element.take("hitbox"))
         picture.hitbox = toBox(*hitbox, picture.where);
+    if (const auto mirrored = element.take("mirrored-hitbox"))
+        picture.mirroredHitbox = toBox(*mirrored, picture.where);
     if (picture.kind != Picture::Kind::Poses) {
         const Element& root = drawing.root;
         const std::string whole = root.get("viewBox", "0 0 " + root.get("width") + " " + root.get("height"));

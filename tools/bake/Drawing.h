@@ -39,6 +39,8 @@ struct Picture {
     /// For each frame, the moment of the tracks that it shows. Empty if that is the frame's own number.
     std::vector<double> order;
     std::optional<Box> hitbox;
+    /// Where the hit box lies over the mirrored picture, where that is not simply the same place.
+    std::optional<Box> mirroredHitbox;
     std::vector<Pose> poses;
 
     int frameCount() const { return std::max(frames, 1); }

@@ -15,7 +15,7 @@ using host::Look;
 /// it, waiting for a screen. Whatever doesn't come about throws std::runtime_error.
 class Session : public host::ScriptedHost {
 public:
-    explicit Session(const host::ScriptOptions& options = {}) : ScriptedHost(options), _size(options.size) {}
+    explicit Session(const host::ScriptOptions& options = {}) : ScriptedHost(options), _size(stageSize()) {}
 
     Rect screen() const { return {0, 0, static_cast<double>(_size.width), static_cast<double>(_size.height)}; }
     /// Screen pixels per design pixel.

@@ -22,7 +22,8 @@ public:
 
     /// Brings a sheet to the GPU now, so that its first frame need not. Throws AssetError.
     const SheetImage& upload(Sheet& sheet);
-    /// Fills the whole surface: the quads over `background`, and black bars around them. Throws AssetError.
+    /// Fills the whole surface: the quads over `background`, and black bars around them. Throws AssetError, or
+    /// platform::NotReady before it has touched the surface.
     void draw(const std::vector<DrawQuad>& quads, Color background, const Viewport& viewport);
     /// What draw() left on the surface, fully opaque.
     static platform::Bitmap readPixels(int width, int height);

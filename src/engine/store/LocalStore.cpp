@@ -52,10 +52,12 @@ const LocalStore::Values& LocalStore::values() {
     return _values;
 }
 
-void LocalStore::set(const Values& changes) {
+void LocalStore::set(const Values& changes, const std::vector<std::string>& removals) {
     values();
     for (const auto& [key, value] : changes)
         _values[key] = value;
+    for (const std::string& key : removals)
+        _values.erase(key);
     _isUnsaved = _isBlocked || !_storage.write(_name, serialize(_values));
     if (_isUnsaved)
         warnOnce();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +31,8 @@ public:
         return value ? std::optional(*value) : std::nullopt;
     }
 
-    /// Stores all of `changes` or, if the process is killed meanwhile, none.
-    void set(const Values& changes);
+    /// Stores all of `changes` and drops the keys of `removals`, or, if the process is killed meanwhile, none of it.
+    void set(const Values& changes, const std::vector<std::string>& removals = {});
     const Values& values();
 
 private:

@@ -11,7 +11,7 @@ namespace {
 
 enum class Build {
     Plain,
-    /// For pictures that their users resize anyway.
+    /// For pictures that their users resize anyway: at their design size, with the pixels of the screen's height.
     DesignSize,
     Margin,
     Bounds,
@@ -175,9 +175,17 @@ std::string symbolOf(const Picture& picture) {
     return symbol + "sheet";
 }
 
+/// Stage pixels to a design pixel for a picture that fills the screen's height, as the intro's panels do. On 4:3 that
+/// is more than the scale of the rest of the layout.
+double heightDensity() {
+    return model().landscapeHeight / static_cast<double>(ModelLocator::GAME_ORG_HEIGHT);
+}
+
 void build(AtlasMap& map, const Picture& picture) {
+    const bool isDesignSize = picture.build == Build::DesignSize;
     map.build(picture.key, symbolOf(picture),
-              {.scaleFactor = picture.build == Build::DesignSize ? 1 : model().scaleRatio,
+              {.scaleFactor = isDesignSize ? 1 : model().scaleRatio,
+               .density = isDesignSize ? heightDensity() : 1,
                .margin = picture.build == Build::Margin ? static_cast<unsigned>(model().scaleValue(10)) : 0,
                .checkBounds = picture.build == Build::Bounds,
                .repeat = picture.build == Build::Repeat});

@@ -101,6 +101,12 @@ void GameModelLocator::updateCacheScore() {
     submitBestScore(false);
 }
 
+void GameModelLocator::submitFlagChange() {
+    if (const std::string locale = SharedObjectModel::getUnconfirmedLocale();
+        !locale.empty() && SharedObjectModel::userExists())
+        ChangeFlagEvent(SharedObjectModel::getUserName(), locale, /*resent=*/true).dispatch();
+}
+
 void GameModelLocator::submitBestScore(bool withInfo) {
     const auto best = SharedObjectModel::getCacheScoreValue();
     if (best && SharedObjectModel::updateScore() && SharedObjectModel::userExists())

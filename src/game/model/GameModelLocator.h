@@ -68,6 +68,8 @@ public:
     void resetBonus();
     /// Sends the best score to the ranking, if there is a player and the service has not confirmed it yet.
     static void submitBestScore(bool withInfo);
+    /// Sends a flag change again that had no answer before the last run ended.
+    static void submitFlagChange();
 };
 
 inline GameModelLocator& gameModel() {

@@ -26,7 +26,20 @@ std::string SharedObjectModel::getUserLocale() {
 }
 
 void SharedObjectModel::changeLocale(const std::string& localeID) {
-    store().set({{Keys::USER_LOCALE, localeID}});
+    store().set({{Keys::USER_LOCALE, localeID}}, {Keys::UPDATE_USER_LOCALE});
+}
+
+std::string SharedObjectModel::getUnconfirmedLocale() {
+    return store().get<std::string>(Keys::UPDATE_USER_LOCALE).value_or("");
+}
+
+void SharedObjectModel::setUnconfirmedLocale(const std::string& localeID) {
+    store().set({{Keys::UPDATE_USER_LOCALE, localeID}});
+}
+
+void SharedObjectModel::dropUnconfirmedLocale() {
+    if (!getUnconfirmedLocale().empty())
+        store().set({}, {Keys::UPDATE_USER_LOCALE});
 }
 
 void SharedObjectModel::updateCacheScore(int value) {

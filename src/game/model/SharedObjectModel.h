@@ -21,7 +21,13 @@ public:
     /// These two are empty before a registration.
     static std::string getUserName();
     static std::string getUserLocale();
+    /// Also drops a change that was waiting for the ranking's confirmation.
     static void changeLocale(const std::string& localeID);
+    /// A flag change that has been sent and is still to be confirmed; empty if there is none. It outlives a run that
+    /// ends before the answer, since the ranking may have taken it.
+    static std::string getUnconfirmedLocale();
+    static void setUnconfirmedLocale(const std::string& localeID);
+    static void dropUnconfirmedLocale();
 
     /// Records a finished game's score. A new best is marked as unconfirmed.
     static void updateCacheScore(int value);

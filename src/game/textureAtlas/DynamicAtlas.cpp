@@ -18,9 +18,10 @@ constexpr std::size_t FRAME_DIGITS = 5;
 
 /// The child at the build's scale, about its own origin.
 VectorClip prepared(VectorClip child, const AtlasOptions& options) {
-    child.transform = engine::concatenated(child.transform, {.a = options.scaleFactor, .d = options.scaleFactor});
+    const double pixels = options.scaleFactor * options.density;
+    child.transform = engine::concatenated(child.transform, {.a = pixels, .d = pixels});
     for (engine::Filter& filter : child.filters)
-        filter = filter.scaled(options.scaleFactor);
+        filter = filter.scaled(pixels);
     if (!options.preserveColor)
         child.colorTransform = {};
     return child;
@@ -116,7 +117,8 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
     sheet->key = symbol;
     const engine::XmlFile description("the atlas of \"" + symbol + '"', describe(items));
     engine::TextureAtlas atlas(sheet, static_cast<int>(size.width), static_cast<int>(size.height),
-                               options.repeat ? options.scaleFactor : 1, description.root("TextureAtlas"));
+                               (options.repeat ? options.scaleFactor : 1) * options.density,
+                               description.root("TextureAtlas"));
     if (runtime.uploadSheet)
         runtime.uploadSheet(*sheet);
     return atlas;

@@ -7,7 +7,10 @@
 namespace game {
 
 struct AtlasOptions {
+    /// The textures' size over the symbol's.
     double scaleFactor = 1;
+    /// Pixels to a unit of the textures' size: a picture that is shown larger than it is made keeps its detail.
+    double density = 1;
     /// Transparent pixels on each side of every frame.
     unsigned margin = 0;
     bool preserveColor = true;

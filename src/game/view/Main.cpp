@@ -18,6 +18,7 @@ Main::~Main() {
 
 void Main::init() {
     GameModelLocator::submitBestScore(false);
+    GameModelLocator::submitFlagChange();
     _model.appStage = &_runtime.stage();
     _model.main = this;
     _model.calculateScaleRatio();

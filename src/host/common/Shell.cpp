@@ -5,7 +5,7 @@
 namespace host {
 
 Shell::Shell(const Services& services, const platform::Settings& settings)
-    : _device(services.device),
+    : _device(services.device), _loudspeaker(services.audio),
       _overlay(engine::make<engine::Stage>(_device.screenSize().width, _device.screenSize().height)),
       _adverts(*_overlay, !settings.bannerAdUnit.empty() || !settings.interstitialAdUnit.empty()),
       _platform{_device,  services.files, services.rasterizer, services.audio, services.storage, services.network,
@@ -32,6 +32,7 @@ void Shell::step() {
     wakeGameIfDue();
     _toast.step();
     _runtime.step();
+    _loudspeaker.setBackgroundVolume(_ducking.step(_loudspeaker.isVoicePlaying()));
 }
 
 void Shell::touch(const platform::TouchInput& input) {
@@ -99,9 +100,14 @@ void Shell::draw(engine::Renderer& renderer, const engine::Viewport& viewport) {
 }
 
 void Shell::uploadSheets(engine::Renderer& renderer) {
-    for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
-        if (sheet)
-            renderer.upload(*sheet.get());
+    try {
+        for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
+            if (sheet)
+                renderer.upload(*sheet.get());
+        }
+    } catch (const platform::NotReady&) {
+        // That sheet and those after it are tried again after the next frame: a host that decodes its drawings as
+        // they are asked for then decodes them a few at a time.
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "host/common/HostDevice.h"
+#include "host/common/Loudspeaker.h"
 #include "host/common/StandInAdverts.h"
 #include "host/common/Toast.h"
 
@@ -17,7 +18,7 @@ struct Services {
     HostDevice& device;
     platform::Files& files;
     platform::Rasterizer& rasterizer;
-    platform::Audio& audio;
+    Loudspeaker& audio;
     platform::Storage& storage;
     platform::Network& network;
 };
@@ -45,7 +46,8 @@ public:
     const std::vector<engine::DrawQuad>& picture();
     void draw(engine::Renderer& renderer, const engine::Viewport& viewport);
     /// Brings the sheets that are not on the screen yet to the GPU, so that none holds up the frame in which it first
-    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers.
+    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers. A sheet
+    /// whose drawings are not ready waits for a later call.
     void uploadSheets(engine::Renderer& renderer);
 
     engine::Runtime& runtime() { return _runtime; }
@@ -56,6 +58,8 @@ private:
     void wakeGameIfDue();
 
     HostDevice& _device;
+    Loudspeaker& _loudspeaker;
+    Ducking _ducking;
     engine::Ref<engine::Stage> _overlay;
     engine::TouchProcessor _overlayTouches{*_overlay};
     Toast _toast{*_overlay};

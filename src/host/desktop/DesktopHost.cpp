@@ -11,9 +11,9 @@
 namespace host {
 namespace {
 
-std::unique_ptr<platform::Audio> openAudio(platform::Files& files, platform::Device& device) {
+std::unique_ptr<Loudspeaker> openAudio(platform::Files& files, platform::Device& device, bool isVerbose) {
     try {
-        return std::make_unique<MixerAudio>(files);
+        return std::make_unique<MixerAudio>(files, isVerbose);
     } catch (const std::runtime_error& error) {
         device.warn(std::string("playing without sound: ") + error.what());
         return std::make_unique<SilentAudio>();
@@ -24,8 +24,9 @@ std::unique_ptr<platform::Audio> openAudio(platform::Files& files, platform::Dev
 
 DesktopHost::DesktopHost(DesktopOptions options)
     : _files(options.assetFolder.empty() ? findAssetFolder() : options.assetFolder),
-      _window(options.windowSize, options.isFullScreen), _device(_window, options), _audio(openAudio(_files, _device)),
-      _storage(options.dataFolder, _device.warner()), _network(options.dataFolder, options.settings, _device.warner()),
+      _window(options.windowSize, options.isFullScreen, options.isVerbose), _device(_window, options),
+      _audio(openAudio(_files, _device, options.isVerbose)), _storage(options.dataFolder, _device.warner()),
+      _network(options.dataFolder, options.settings, _device.warner()),
       _shell({_device, _files, _rasterizer, *_audio, _storage, _network}, options.settings) {
     // Left to itself the allocator learns to keep picture-sized blocks, and never gives a mission's memory back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);

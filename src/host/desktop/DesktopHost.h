@@ -32,7 +32,7 @@ private:
     Window _window;
     DesktopDevice _device;
     engine::Renderer _renderer;
-    std::unique_ptr<platform::Audio> _audio;
+    std::unique_ptr<Loudspeaker> _audio;
     FileStorage _storage;
     NativeNetwork _network;
     Shell _shell;

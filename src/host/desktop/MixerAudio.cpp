@@ -1,5 +1,7 @@
 #include "host/desktop/MixerAudio.h"
 
+#include "host/desktop/MutedLibraries.h"
+
 #include <SDL.h>
 
 namespace host {
@@ -29,13 +31,14 @@ void limit(void* limiter, Uint8* stream, int size) {
 
 } // namespace
 
-MixerAudio::MixerAudio(platform::Files& files) : _files(files) {
+MixerAudio::MixerAudio(platform::Files& files, bool isVerbose) : _files(files) {
+    const MutedLibraries muted(isVerbose);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(SDL_GetError());
+        throw std::runtime_error(std::string("no sound system (") + SDL_GetError() + ")");
     if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(reason);
+        throw std::runtime_error("no sound device answers (" + reason + ")");
     }
     // Else the decoder would be set up by whichever threads come first.
     Mix_Init(MIX_INIT_OGG);
@@ -52,6 +55,9 @@ MixerAudio::~MixerAudio() {
 
 platform::SoundId MixerAudio::load(const std::string& path) {
     const auto decode = [path](const std::string& bytes) {
+        // Else the mixer would speak of a null source.
+        if (bytes.empty())
+            throw platform::AssetError("the sound " + path + " is empty");
         Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(bytes), 1);
         if (!chunk)
             throw platform::AssetError("the sound " + path + " is damaged: " + Mix_GetError());
@@ -60,6 +66,7 @@ platform::SoundId MixerAudio::load(const std::string& path) {
     };
     Sound& sound = _sounds[++_lastSound];
     sound.tuneFile = _files.read(path);
+    sound.isVoice = isVoiceFile(sound.tuneFile);
     sound.tune.reset(Mix_LoadMUSType_RW(reader(sound.tuneFile), MUS_OGG, 1), Mix_FreeMusic);
     if (!sound.tune || Mix_MusicDuration(sound.tune.get()) < SHORTEST_TUNE) {
         sound.tune.reset();
@@ -84,10 +91,11 @@ platform::ChannelId MixerAudio::play(platform::SoundId sound, int times, double 
     if (const auto& tune = _sounds[sound].tune)
         return playTune(*tune, times, volume);
     const int voice = freeVoice();
-    Mix_Volume(voice, toMixerVolume(volume));
+    _tracks[voice] = {0, volume, _sounds[sound].isVoice};
+    applyVolume(voice);
     if (Mix_PlayChannel(voice, _sounds[sound].chunk.get(), std::max(times, 1) - 1) < 0)
         return 0;
-    return _voices[voice] = ++_lastChannel;
+    return _tracks[voice].channel = ++_lastChannel;
 }
 
 platform::ChannelId MixerAudio::playTune(Mix_Music& tune, int times, double volume) {
@@ -97,10 +105,39 @@ platform::ChannelId MixerAudio::playTune(Mix_Music& tune, int times, double volu
 }
 
 void MixerAudio::setVolume(platform::ChannelId channel, double volume) {
-    if (channel == _tuneChannel)
-        Mix_VolumeMusic(toMixerVolume(volume / Limiter::HEADROOM));
-    else if (const int voice = voiceOf(channel); voice >= 0)
-        Mix_Volume(voice, toMixerVolume(volume));
+    if (channel == _tuneChannel) {
+        _tuneVolume = volume;
+        applyTuneVolume();
+    } else if (const int voice = voiceOf(channel); voice >= 0) {
+        _tracks[voice].volume = volume;
+        applyVolume(voice);
+    }
+}
+
+void MixerAudio::applyVolume(int voice) {
+    const Track& track = _tracks[voice];
+    Mix_Volume(voice, toMixerVolume(track.volume * (track.isVoice ? 1 : _backgroundVolume)));
+}
+
+void MixerAudio::applyTuneVolume() {
+    Mix_VolumeMusic(toMixerVolume(_tuneVolume * _backgroundVolume / Limiter::HEADROOM));
+}
+
+bool MixerAudio::isVoicePlaying() {
+    for (int voice = 0; voice < std::ssize(_tracks); ++voice)
+        if (_tracks[voice].isVoice && Mix_Playing(voice))
+            return true;
+    return false;
+}
+
+void MixerAudio::setBackgroundVolume(double volume) {
+    if (volume == _backgroundVolume)
+        return;
+    _backgroundVolume = volume;
+    for (int voice = 0; voice < std::ssize(_tracks); ++voice)
+        if (!_tracks[voice].isVoice)
+            applyVolume(voice);
+    applyTuneVolume();
 }
 
 void MixerAudio::stop(platform::ChannelId channel) {
@@ -117,16 +154,17 @@ void MixerAudio::stopAll() {
 
 int MixerAudio::freeVoice() {
     int voice = 0;
-    while (voice < std::ssize(_voices) && Mix_Playing(voice))
+    while (voice < std::ssize(_tracks) && Mix_Playing(voice))
         ++voice;
-    if (voice == std::ssize(_voices))
-        _voices.resize(Mix_AllocateChannels(std::max(32, 2 * voice)));
+    if (voice == std::ssize(_tracks))
+        _tracks.resize(Mix_AllocateChannels(std::max(32, 2 * voice)));
     return voice;
 }
 
 int MixerAudio::voiceOf(platform::ChannelId channel) const {
-    const auto found = std::find(_voices.begin(), _voices.end(), channel);
-    return channel == 0 || found == _voices.end() ? -1 : static_cast<int>(found - _voices.begin());
+    const auto found = std::find_if(_tracks.begin(), _tracks.end(),
+                                    [channel](const Track& track) { return track.channel == channel; });
+    return channel == 0 || found == _tracks.end() ? -1 : static_cast<int>(found - _tracks.begin());
 }
 
 } // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/common/Loudspeaker.h"
 #include "host/desktop/Limiter.h"
-#include "platform/Audio.h"
 #include "platform/Files.h"
 
 #include <SDL_mixer.h>
@@ -16,10 +16,11 @@ namespace host {
 /// Sound through SDL_mixer. There is always a free channel, so no effect or voice ever takes the place of another.
 ///
 /// A tune would take ten megabytes decoded, so it is decoded as it plays. Only one tune plays at a time.
-class MixerAudio final : public platform::Audio {
+class MixerAudio final : public Loudspeaker {
 public:
-    /// Throws std::runtime_error if there is no sound device.
-    explicit MixerAudio(platform::Files& files);
+    /// Throws std::runtime_error if there is no sound device. The sound system's libraries go unheard on standard error
+    /// unless `isVerbose`.
+    MixerAudio(platform::Files& files, bool isVerbose);
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
     ~MixerAudio() override;
@@ -32,6 +33,8 @@ public:
     void setVolume(platform::ChannelId channel, double volume) override;
     void stop(platform::ChannelId channel) override;
     void stopAll() override;
+    bool isVoicePlaying() override;
+    void setBackgroundVolume(double volume) override;
 
 private:
     using Chunk = std::shared_ptr<Mix_Chunk>;
@@ -43,9 +46,20 @@ private:
         /// In place of those two: the file, and the decoder that reads it.
         std::string tuneFile;
         std::shared_ptr<Mix_Music> tune;
+        bool isVoice = false;
+    };
+
+    /// What plays on one of the mixer's channels.
+    struct Track {
+        platform::ChannelId channel = 0;
+        double volume = 1;
+        bool isVoice = false;
     };
 
     platform::ChannelId playTune(Mix_Music& tune, int times, double volume);
+    /// Give the mixer the volume of the track on `voice`, or of the tune, with the background's share in it.
+    void applyVolume(int voice);
+    void applyTuneVolume();
     int freeVoice();
     /// The mixer's channel on which `channel` was started, unless another has been since; else -1.
     int voiceOf(platform::ChannelId channel) const;
@@ -53,8 +67,11 @@ private:
     platform::Files& _files;
     Limiter _limiter;
     std::map<platform::SoundId, Sound> _sounds;
-    std::vector<platform::ChannelId> _voices;
+    /// By the mixer's channel.
+    std::vector<Track> _tracks;
     platform::ChannelId _tuneChannel = 0;
+    double _tuneVolume = 1;
+    double _backgroundVolume = 1;
     platform::SoundId _lastSound = 0;
     platform::ChannelId _lastChannel = 0;
 };

@@ -34,7 +34,8 @@ DesktopOptions readDesktopOptions(const std::vector<std::string>& arguments) {
         {"interstitial-ad-unit", "ID", "turns the stand-in interstitials on",
          [&](Text text) { settings.interstitialAdUnit = text; }, "MURKON_INTERSTITIAL_AD_UNIT"},
         {"seed", "N", "the same number gives the same waves", [&](Text text) { settings.seed = parseSeed(text); }},
-        {"verbose", "", "write diagnostics to standard error", [&](Text) { result.isVerbose = true; }},
+        {"verbose", "", "write diagnostics to standard error, the libraries' own too",
+         [&](Text) { result.isVerbose = true; }},
         {"version", "", "print the version", [&](Text) { result.answer = "Halt Murkon " MURKON_VERSION "\n"; }},
         {"help", "", "print this", [&](Text) { wantsHelp = true; }},
     };

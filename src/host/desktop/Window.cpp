@@ -1,6 +1,7 @@
 #include "host/desktop/Window.h"
 
 #include "host/common/StageSize.h"
+#include "host/desktop/MutedLibraries.h"
 
 #include <stdexcept>
 
@@ -22,13 +23,20 @@ platform::ScreenSize fitToDesktop(platform::ScreenSize size) {
 
 } // namespace
 
-Window::Video::Video() {
+Window::Video::Video(bool isVerbose) {
     // Each would report one tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Halt Murkon");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    // SDL's own log, with such lines as the one that names an audio driver for tests, is a library's chatter too.
+    if (!isVerbose)
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    const bool isStarted = [&] {
+        const MutedLibraries muted(isVerbose);
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }();
+    if (!isStarted)
         fail("no display to open a window on");
     // SDL falls back on drivers that show nothing, where the game would run for ever, unseen.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -38,7 +46,8 @@ Window::Video::Video() {
     }
 }
 
-Window::Window(platform::ScreenSize size, bool isFullScreen) {
+Window::Window(platform::ScreenSize size, bool isFullScreen, bool isVerbose) : _video(isVerbose) {
+    const MutedLibraries muted(isVerbose);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -12,8 +12,9 @@ namespace host {
 /// The game's window, with an OpenGL ES context that is current for as long as it lives.
 class Window {
 public:
-    /// Throws std::runtime_error if there is no display, or none that can draw.
-    Window(platform::ScreenSize size, bool isFullScreen);
+    /// Throws std::runtime_error if there is no display, or none that can draw. What the window system's libraries
+    /// have to say goes to standard error only if `isVerbose`.
+    Window(platform::ScreenSize size, bool isFullScreen, bool isVerbose);
 
     /// Chosen for the window as it opened, in the display's own pixels.
     platform::ScreenSize stageSize() const { return _stageSize; }
@@ -25,7 +26,7 @@ public:
 
 private:
     struct Video {
-        Video();
+        explicit Video(bool isVerbose);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video() { SDL_Quit(); }

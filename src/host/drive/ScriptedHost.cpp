@@ -65,7 +65,7 @@ struct ScriptedHost::Parts {
     explicit Parts(const ScriptOptions& options)
         : temporaryFolder(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
           dataFolder(temporaryFolder ? temporaryFolder->path() : options.dataFolder), settings(settingsFor(options)),
-          device(options.size, {options.language}, options.isVerbose),
+          device(stageSizeFor(options.size.width, options.size.height), {options.language}, options.isVerbose),
           files(options.assetFolder.empty() ? findAssetFolder() : options.assetFolder) {}
 
     std::unique_ptr<TemporaryFolder> temporaryFolder;
@@ -141,6 +141,10 @@ const std::vector<std::string>& ScriptedHost::warnings() const {
 
 bool ScriptedHost::isNetworkIdle() const {
     return _parts->network.isIdle();
+}
+
+platform::ScreenSize ScriptedHost::stageSize() const {
+    return _parts->device.screenSize();
 }
 
 } // namespace host

@@ -11,6 +11,8 @@ namespace host {
 
 struct ScriptOptions {
     std::uint64_t seed = 1;
+    /// The screen's. The stage is the largest of the shapes that the game is laid out for that fits in it, as on a
+    /// phone or in a window, and the rest is bars.
     platform::ScreenSize size = DESIGN_SIZE;
     /// For the local store and the embedded ranking; empty for a temporary folder.
     std::filesystem::path dataFolder;
@@ -58,6 +60,8 @@ public:
     const std::vector<std::string>& warnings() const;
     /// No request is waiting for its reply.
     bool isNetworkIdle() const;
+    /// Fingers, boxes and shots are in its pixels.
+    platform::ScreenSize stageSize() const;
 
 private:
     struct Parts;

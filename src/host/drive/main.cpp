@@ -11,8 +11,11 @@ Reads one command a line, and answers each with one line of JSON:
   down|move|up|cancel F X Y   finger F, in stage pixels
   text STRING                 types into the input that has the focus
   back, deactivate, activate  the device's events
-  shot FILE.png               draws the screen
+  shot FILE.png               draws the stage
   look                        what a player would see and hear
+
+The stage is the largest that fits the screen with a shape from 4:3 to 1136:640, as on a phone or in a window;
+bars fill the rest. Fingers, boxes and shots are in stage pixels, from its top left corner.
 )";
 
 void run(const std::vector<std::string>& arguments) {
@@ -23,7 +26,7 @@ void run(const std::vector<std::string>& arguments) {
     const std::vector<Option> options{
         {"seed", "N", "the same seed and commands give the same game; 1",
          [&](Text text) { script.seed = parseSeed(text); }},
-        {"size", "WxH", "the stage's size; 1136x640", [&](Text text) { script.size = parseSize(text); }},
+        {"size", "WxH", "the screen's size; 1136x640", [&](Text text) { script.size = parseSize(text); }},
         {"data", "DIR", "for the store and the ranking; a temporary one", [&](Text text) { script.dataFolder = text; }},
         {"language", "TAG", "the device's; en-US", [&](Text text) { script.language = parseLanguage(text); }},
         {"ranking", "URL", "a server, in place of the embedded ranking",

@@ -16,14 +16,14 @@ void apply(const Option& option, const std::string& source, const std::string& v
     }
 }
 
-} // namespace
+struct Given {
+    const Option* option;
+    std::string flag;
+    std::string value;
+};
 
-void applyOptions(const std::vector<Option>& options, const std::vector<std::string>& arguments) {
-    for (const Option& option : options) {
-        const char* value = option.variable.empty() ? nullptr : std::getenv(option.variable.c_str());
-        if (value && *value)
-            apply(option, option.variable, value);
-    }
+std::vector<Given> parse(const std::vector<Option>& options, const std::vector<std::string>& arguments) {
+    std::vector<Given> given;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::size_t equals = argument->find('=');
         const std::string flag = argument->substr(0, equals);
@@ -39,8 +39,24 @@ void applyOptions(const std::vector<Option>& options, const std::vector<std::str
             value = *++argument;
         if (option->value.empty() != value.empty())
             throw UsageError(flag + (value.empty() ? " needs a value: " + option->value : " takes no value"));
-        apply(*option, flag, value);
+        given.push_back({&*option, flag, value});
     }
+    return given;
+}
+
+} // namespace
+
+void applyOptions(const std::vector<Option>& options, const std::vector<std::string>& arguments) {
+    const std::vector<Given> given = parse(options, arguments);
+    // A variable whose flag is given is not even read: it may be left over from anywhere.
+    for (const Option& option : options) {
+        const auto isGiven = [&](const Given& entry) { return entry.option == &option; };
+        const char* value = option.variable.empty() ? nullptr : std::getenv(option.variable.c_str());
+        if (value && *value && std::none_of(given.begin(), given.end(), isGiven))
+            apply(option, option.variable, value);
+    }
+    for (const Given& entry : given)
+        apply(*entry.option, entry.flag, entry.value);
 }
 
 std::string describeOptions(const std::vector<Option>& options) {

@@ -21,6 +21,8 @@ public:
 
 private:
     std::filesystem::path pathOf(const std::string& name) const { return _folder / (name + ".json"); }
+    /// Where the record went, if it could be moved.
+    std::optional<std::filesystem::path> moveAside(const std::string& name);
 
     std::filesystem::path _folder;
     std::function<void(const std::string&)> _warn;

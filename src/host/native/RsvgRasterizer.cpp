@@ -11,9 +11,25 @@ namespace {
 template <class T, auto RELEASE>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(RELEASE), RELEASE>>;
 
+/// A library's message, which may run over several lines and end in a line break, as one line.
+std::string oneLine(const char* message) {
+    std::string line;
+    for (const char* c = message; *c; ++c) {
+        const bool isBreak = *c == '\n' || *c == '\r';
+        if (!isBreak)
+            line += *c;
+        else if (!line.empty() && !line.ends_with(' '))
+            line += ' ';
+    }
+    while (line.ends_with(' '))
+        line.pop_back();
+    return line;
+}
+
 [[noreturn]] void fail(const std::string& path, GError* error) {
     const Owned<GError, g_error_free> owned(error);
-    throw platform::AssetError("can't draw the asset " + path + ": " + (error ? error->message : "it has no size"));
+    throw platform::AssetError("can't draw the asset " + path +
+                               ", which is damaged: " + (error ? oneLine(error->message) : "it has no size"));
 }
 
 /// Cairo's pixels are words with alpha in the top byte and blue in the lowest.

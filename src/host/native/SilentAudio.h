@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Audio.h"
+#include "host/common/Loudspeaker.h"
 
 #include <filesystem>
 #include <functional>
@@ -9,7 +9,7 @@
 namespace host {
 
 /// Plays nothing, and decodes nothing either.
-class SilentAudio final : public platform::Audio {
+class SilentAudio final : public Loudspeaker {
 public:
     /// `onPlay` hears the name of each sound that is started.
     explicit SilentAudio(std::function<void(const std::string&)> onPlay = {}) : _onPlay(std::move(onPlay)) {}
@@ -29,6 +29,8 @@ public:
     void setVolume(platform::ChannelId /*channel*/, double /*volume*/) override {}
     void stop(platform::ChannelId /*channel*/) override {}
     void stopAll() override {}
+    bool isVoicePlaying() override { return false; }
+    void setBackgroundVolume(double /*volume*/) override {}
 
 private:
     std::function<void(const std::string&)> _onPlay;

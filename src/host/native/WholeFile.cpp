@@ -3,6 +3,7 @@
 #include <array>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
@@ -28,12 +29,21 @@ public:
 
 } // namespace
 
-std::string readWholeFile(const std::filesystem::path& path) {
-    const Descriptor file(path, O_RDONLY);
+std::string readWholeFile(const std::filesystem::path& path, std::size_t limit) {
+    // Opening a pipe would otherwise wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    checked(fstat(file.number, &status));
+    if (!S_ISREG(status.st_mode))
+        throw UnfitFile("not a regular file");
     std::string content;
     std::array<char, 65536> block;
-    while (const ssize_t count = checked(TEMP_FAILURE_RETRY(read(file.number, block.data(), block.size()))))
+    // The size is checked as the file is read, since it may grow meanwhile.
+    while (const ssize_t count = checked(TEMP_FAILURE_RETRY(read(file.number, block.data(), block.size())))) {
+        if (content.size() + count > limit)
+            throw UnfitFile("larger than " + std::to_string(limit) + " bytes");
         content.append(block.data(), count);
+    }
     return content;
 }
 

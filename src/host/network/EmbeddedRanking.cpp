@@ -1,5 +1,9 @@
 #include "host/network/EmbeddedRanking.h"
 
+#include "host/network/SetAside.h"
+
+#include <utility>
+
 namespace host {
 namespace {
 
@@ -35,21 +39,57 @@ void EmbeddedRanking::startFirst() {
                                    .path = first.request.url.substr(ENDPOINT.size()),
                                    .key = first.key,
                                    .body = first.request.body.value_or("")};
-    _answer = std::async(std::launch::async, [this, request] {
-        if (!_service) {
-            std::filesystem::create_directories(std::filesystem::absolute(_database).parent_path());
-            _service.emplace(_database);
+    _answer = std::async(std::launch::async, [this, request] { return answer(request); });
+}
+
+ranking::Response EmbeddedRanking::answer(const ranking::Request& request) {
+    for (bool isFresh = false;; isFresh = true) {
+        try {
+            if (!_service) {
+                std::filesystem::create_directories(std::filesystem::absolute(_database).parent_path());
+                // SQLite would wait on a pipe for ever, and read a device as if it were a file.
+                if (std::error_code error;
+                    std::filesystem::exists(_database, error) && !std::filesystem::is_regular_file(_database, error))
+                    setAsideDatabase(_database.string() + ": not a regular file");
+                _service.emplace(_database);
+            }
+            return _service->handle(request);
+        } catch (const ranking::DatabaseError& failure) {
+            // A database that was made just now and fails again is not damaged: the disk is.
+            _service.reset();
+            if (!failure.isDamage() || isFresh)
+                throw;
+            setAsideDatabase(failure.what());
         }
-        return _service->handle(request);
-    });
+    }
+}
+
+void EmbeddedRanking::setAsideDatabase(const std::string& damage) {
+    namespace fs = std::filesystem;
+    const fs::path aside = setAside(_database);
+    // The log and its index belong to the file, and would be taken for the new one's.
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (const fs::path file = _database.string() + companion; fs::exists(fs::symlink_status(file)))
+            fs::rename(file, aside.string() + companion);
+    }
+    _notice = "the ranking's database is damaged (" + damage + "); it is now " + aside.string() +
+              ", and a new one has been started";
 }
 
 platform::HttpReply EmbeddedRanking::takeAnswer() {
+    const auto tell = [this](const std::string& line) {
+        if (!line.empty())
+            _warn(line);
+    };
     try {
         ranking::Response response = _answer.get();
+        tell(std::exchange(_notice, ""));
+        _lastFailure.clear();
         return {response.status, *response.body};
     } catch (const std::runtime_error& failure) {
-        _warn(std::string("the ranking is out of order: ") + failure.what());
+        tell(std::exchange(_notice, ""));
+        if (failure.what() != std::exchange(_lastFailure, failure.what()))
+            _warn(std::string("the ranking is out of order: ") + failure.what());
         return {};
     }
 }

@@ -27,14 +27,21 @@ private:
     };
 
     void startFirst();
+    /// On the thread behind `_answer`.
+    ranking::Response answer(const ranking::Request& request);
+    void setAsideDatabase(const std::string& damage);
     platform::HttpReply takeAnswer();
 
     std::filesystem::path _database;
     Warn _warn;
+    /// A failure is told once for as long as it lasts, and not at each visit to the ranking.
+    std::string _lastFailure;
     std::uint64_t _polls = 0;
     std::deque<Queued> _queue;
-    /// Only the thread behind `_answer` touches it.
+    // Only the thread behind `_answer` touches these, but for taking the notice once it is done.
     std::optional<ranking::Service> _service;
+    /// What was done about a damaged database, to be told.
+    std::string _notice;
     /// To the first in the queue. Declared last, since dropping it waits for that thread.
     std::future<ranking::Response> _answer;
 };

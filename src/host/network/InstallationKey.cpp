@@ -1,5 +1,7 @@
 #include "host/network/InstallationKey.h"
 
+#include "host/network/SetAside.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view DIGITS = "0123456789abcdef";
 constexpr std::size_t KEY_LENGTH = 64;
+/// A pipe or a device in its place is never read, and anything longer than this holds no key.
+constexpr std::size_t KEY_FILE_LIMIT = 4096;
 
 std::string makeKey() {
     std::array<unsigned char, KEY_LENGTH> noise{};
@@ -26,6 +30,9 @@ std::string makeKey() {
 }
 
 std::optional<std::string> readKey(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > KEY_FILE_LIMIT)
+        return std::nullopt;
     std::string key;
     std::ifstream(file) >> key;
     if (key.size() != KEY_LENGTH || key.find_first_not_of(DIGITS) != std::string::npos)
@@ -33,12 +40,8 @@ std::optional<std::string> readKey(const fs::path& file) {
     return key;
 }
 
-void setAside(const fs::path& file, const Warn& warn) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = file.string() + ".damaged-" + std::to_string(number);
-    fs::rename(file, aside);
-    warn(file.string() + " holds no key; it is now " + aside.string());
+void setAsideAndSay(const fs::path& file, const Warn& warn) {
+    warn(file.string() + " holds no key; it is now " + setAside(file).string());
 }
 
 /// The file appears whole or not at all, and never replaces one that another run has made meanwhile.
@@ -71,7 +74,7 @@ std::string loadInstallationKey(const fs::path& file, const Warn& warn) {
     const std::string key = makeKey();
     try {
         if (fs::exists(file))
-            setAside(file, warn);
+            setAsideAndSay(file, warn);
         publish(file, key + "\n");
     } catch (const std::system_error& failure) {
         warn("can't write " + file.string() + " (" + failure.code().message() +

@@ -3,6 +3,7 @@
 #include "engine/assets/Pixels.h"
 #include "host/common/FileIndex.h"
 #include "host/common/HostDevice.h"
+#include "host/common/Loudspeaker.h"
 #include "platform/Platform.h"
 
 #include <emscripten/val.h>
@@ -57,13 +58,20 @@ class PageRasterizer final : public platform::Rasterizer {
 public:
     explicit PageRasterizer(val drawings) : _drawings(std::move(drawings)) {}
 
+    /// Set while a frame is drawn, so that the drawings that it lacks are decoded before those of sheets made ahead.
+    bool isForScreen = false;
+
     platform::Bitmap draw(const std::string& path, const platform::Matrix& m, int width, int height) override {
-        platform::Bitmap bitmap = engine::clearBitmap(width, height);
-        if (bitmap.pixels.empty())
-            return bitmap;
-        const val pixels = _drawings.call<val>("draw", path, width, height, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        if (width <= 0 || height <= 0)
+            return engine::clearBitmap(width, height);
+        // Asked first, since a drawing that is not ready is asked for again and again.
+        const val pixels =
+            _drawings.call<val>("draw", path, width, height, isForScreen, m.a, m.b, m.c, m.d, m.tx, m.ty);
         if (pixels.isUndefined())
             throw platform::AssetError("the drawing " + path + " is missing");
+        if (pixels.isNull())
+            throw platform::NotReady("the drawing " + path + " is being decoded");
+        platform::Bitmap bitmap = engine::clearBitmap(width, height);
         val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
         engine::premultiply(bitmap);
         return bitmap;
@@ -73,7 +81,7 @@ private:
     val _drawings;
 };
 
-class PageAudio final : public platform::Audio {
+class PageAudio final : public Loudspeaker {
 public:
     explicit PageAudio(val audio) : _audio(std::move(audio)) {}
 
@@ -88,6 +96,8 @@ public:
     }
     void stop(platform::ChannelId channel) override { _audio.call<void>("stop", channel); }
     void stopAll() override { _audio.call<void>("stopAll"); }
+    bool isVoicePlaying() override { return _audio.call<bool>("isVoicePlaying"); }
+    void setBackgroundVolume(double volume) override { _audio.call<void>("setBackgroundVolume", volume); }
 
 private:
     val _audio;

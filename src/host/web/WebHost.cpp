@@ -6,6 +6,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/html5.h>
 
+#include <set>
+
 namespace host {
 namespace {
 
@@ -57,7 +59,7 @@ public:
                 _game->network.poll();
                 shell.step();
             }
-            if (steps > 0)
+            if (steps > 0 || _isPictureOwed)
                 draw();
         });
     }
@@ -126,8 +128,28 @@ private:
         guarded([&] { action(_game->shell); });
     }
     void draw() {
-        if (_renderer)
+        if (!_renderer)
+            return;
+        _game->rasterizer.isForScreen = true;
+        try {
             _game->shell.draw(*_renderer, *_viewport);
+            _isPictureOwed = false;
+        } catch (const platform::NotReady&) {
+            // The canvas keeps the last picture for the frames that the page takes to decode what this one lacks,
+            // which is all asked for now.
+            _isPictureOwed = true;
+            std::set<engine::Sheet*> sheets;
+            for (const engine::DrawQuad& quad : _game->shell.picture())
+                sheets.insert(quad.sheet);
+            sheets.erase(nullptr);
+            for (engine::Sheet* sheet : sheets) {
+                try {
+                    _renderer->upload(*sheet);
+                } catch (const platform::NotReady&) {
+                }
+            }
+        }
+        _game->rasterizer.isForScreen = false;
     }
 
     val _page;
@@ -136,6 +158,7 @@ private:
     std::optional<engine::Viewport> _viewport;
     StepClock _clock;
     bool _isOver = false;
+    bool _isPictureOwed = false;
 };
 
 EMSCRIPTEN_BINDINGS(murkon) {

@@ -174,8 +174,13 @@ public:
     bool isOpen() const { return _stream.socket().is_open(); }
 
     void deliver(const Response& answer) {
-        if (!answer.failure.empty())
-            std::cerr << "murkon-ranking: " << answer.failure << '\n';
+        if (answer.failure) {
+            try {
+                std::rethrow_exception(answer.failure);
+            } catch (const std::exception& failure) {
+                std::cerr << "murkon-ranking: " << failure.what() << '\n';
+            }
+        }
         send(jsonResponse(answer.status, answer.body), answer.body);
     }
 

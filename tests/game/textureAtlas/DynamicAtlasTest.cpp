@@ -115,6 +115,18 @@ TEST_F(DynamicAtlasTest, ARepeatingBandKeepsItsDesignSizeAndHasNoSeam) {
     EXPECT_FALSE(view(box(100, 10)).sheet->repeats);
 }
 
+TEST_F(DynamicAtlasTest, ADensityGivesTheSameSizeMorePixels) {
+    const engine::Texture sharp = view(box(100, 10), {.density = 2.4});
+    const platform::Bitmap pixels = sharp.sheet->makePixels(2048);
+    EXPECT_EQ(std::pair(sharp.width, sharp.height), std::pair(100.0, 10.0));
+    EXPECT_EQ(std::pair(pixels.width, pixels.height), std::pair(240, 24));
+    EXPECT_EQ(colorAt(pixels, 239, 23), RED);
+
+    const engine::Texture band = view(box(100, 10), {.scaleFactor = 1.5, .density = 2, .repeat = true});
+    EXPECT_DOUBLE_EQ(band.width, 100);
+    EXPECT_EQ(band.sheet->makePixels(2048).width, 300);
+}
+
 TEST_F(DynamicAtlasTest, ASheetBeyondTheLimitIsDrawnSmallerAndKeepsItsSize) {
     const engine::Texture wide = view(box(1500, 100), {.scaleFactor = 2, .margin = 500});
     const platform::Bitmap pixels = wide.sheet->makePixels(1000);

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace host {
 namespace {
 
@@ -51,14 +55,53 @@ TEST_F(NativeNetworkTest, TheEmbeddedRankingNeedsNoSetUpAndKnowsThePlayerNextTim
     EXPECT_EQ(warnings, "");
 }
 
-TEST_F(NativeNetworkTest, DamagedFilesAreNamedAndKept) {
-    writeFile(data / "ranking.key", "not a key\r\nX-Injected: 1");
-    writeFile(data / "ranking.db", std::string(2000, '?'));
+TEST_F(NativeNetworkTest, DamagedFilesAreSetAsideOnceAndTheRankingStartsAfresh) {
+    const std::string junk(5000, '?');
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"junk", [&] { writeFile(data / "ranking.db", junk); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo((data / "ranking.db").c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        writeFile(data / "ranking.key", "not a key\r\nX-Injected: 1");
+        damage();
+        warnings.clear();
+        start();
+        EXPECT_EQ(call("getRanking", "[]").body, "[]");
+        EXPECT_THAT(call("createUserAndroid", R"(["Anna","pl_PL"])").body, HasSubstr("Anna"));
+        EXPECT_EQ(call("getRanking", "[]").status, 200);
+        EXPECT_THAT(warnings, AllOf(ContainsRegex("^[^\n]*ranking.key[^\n]*\n[^\n]*ranking.db[^\n]*\n$"),
+                                    HasSubstr("ranking.db.damaged")));
+        EXPECT_THAT(readFile(data / "ranking.key.damaged"), StartsWith("not a key"));
+        if (fs::is_regular_file(data / "ranking.db.damaged")) {
+            EXPECT_EQ(readFile(data / "ranking.db.damaged"), junk);
+        }
+        warnings.clear();
+        start();
+        EXPECT_EQ(call("saveScore", R"(["Anna",5])").body, "true");
+        EXPECT_EQ(warnings, "");
+    }
+}
+
+TEST_F(NativeNetworkTest, ADiskThatCantTakeTheRankingIsNamedOnce) {
+    // As full as a disk can be for this process: no file of it may grow.
+    const auto keep = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     start();
-    EXPECT_EQ(call("getRanking", "[]").status, 0);
-    EXPECT_THAT(warnings, AllOf(HasSubstr("ranking.key"), HasSubstr("ranking.db")));
-    EXPECT_THAT(readFile(data / "ranking.key.damaged"), StartsWith("not a key"));
-    EXPECT_EQ(readFile(data / "ranking.db"), std::string(2000, '?'));
+    const int first = call("getRanking", "[]").status;
+    const int second = call("getRanking", "[]").status;
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, keep);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    EXPECT_THAT(warnings, ContainsRegex("ranking.db: [^\n]*\\(File too large\\)"));
+    EXPECT_EQ(warnings.find("ranking.db:"), warnings.rfind("ranking.db:"));
+    EXPECT_FALSE(fs::exists(data / "ranking.db.damaged"));
 }
 
 TEST_F(NativeNetworkTest, TheKeyGoesWithCallsOnlyAndLastsTheRunIfItCantBeKept) {

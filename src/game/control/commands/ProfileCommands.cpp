@@ -47,6 +47,9 @@ void RegisterUserCommand::fault() {
 }
 
 void ChangeFlagCommand::call(Responder responder) const {
+    // Before it leaves: a run that ends before the answer could leave the ranking with one flag and the profile
+    // with another.
+    SharedObjectModel::setUnconfirmedLocale(_event.locale);
     ChangeFlagDelegate(std::move(responder)).changeFlag(_event.userName, _event.locale);
 }
 
@@ -60,6 +63,10 @@ void ChangeFlagCommand::result(const nlohmann::json& reply) {
 }
 
 void ChangeFlagCommand::fault() {
+    // The player, told that the flag is unchanged, expects it to stay so. What nobody was told waits for the next
+    // start.
+    if (!_event.isResent)
+        SharedObjectModel::dropUnconfirmedLocale();
     refuse(_asker, SneakPeek::STATE_POP_UP_ERROR_IC, Profile::STATE_USER_EXISTS);
 }
 

@@ -54,11 +54,13 @@ struct LoadRankingEvent : ControlEvent {
 struct ChangeFlagEvent : ControlEvent {
     static constexpr std::string_view EVENT_ID = "ChangeFlagEvent";
 
-    ChangeFlagEvent(std::string name, std::string localeID)
-        : ControlEvent(EVENT_ID), userName(std::move(name)), locale(std::move(localeID)) {}
+    ChangeFlagEvent(std::string name, std::string localeID, bool resent = false)
+        : ControlEvent(EVENT_ID), userName(std::move(name)), locale(std::move(localeID)), isResent(resent) {}
 
     std::string userName;
     std::string locale;
+    /// Sent again at start-up, since no answer came in the run that sent it; the player is told nothing of it.
+    bool isResent;
 };
 
 struct GetCurrentRank : ControlEvent {

@@ -1,33 +1,111 @@
 import { download } from './files.js';
 
-// The vector symbols. The game draws them in the middle of a step, which a browser allows once they are decoded.
+// A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
+// every drawing's bytes, decodes one when the game first asks for it, and lets the decoded one go once the game has
+// not asked for it for a while. The game draws in the middle of a step, which a browser allows only for a decoded
+// drawing: until then it is told that the drawing is not ready, and asks again a frame later. A sheet that waits for
+// one of its drawings asks for the others again in each frame, which keeps them.
+const KEEP_UNUSED_MS = 500;
+const AT_ONCE = 2;
+
 export class Drawings {
+  // By path: the bytes, the measures that the file declares, and the decoded image while it is in use.
   #drawings = new Map();
   #context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  // By path, in the order asked for.
+  #waitingForScreen = new Map();
+  #waiting = new Map();
+  #decoding = 0;
+  #fail;
+  #sweep;
+
+  constructor(fail) {
+    this.#fail = fail;
+  }
 
   async load(path) {
     const bytes = await download(`assets/${path}`);
-    const image = new Image();
-    image.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-    await new Promise((resolve, reject) => {
-      image.onload = resolve;
-      image.onerror = () => reject(new Error(`the drawing ${path} is damaged`));
-    });
-    URL.revokeObjectURL(image.src);
     // The image's own measures are rounded to whole pixels.
     const root = new TextDecoder().decode(bytes.subarray(0, 1024)).match(/<svg[^>]*/)?.[0];
-    const declared = (side) => Number(root?.match(` ${side}="([\\d.]+)"`)?.[1] ?? image[side]);
-    this.#drawings.set(path, { image, width: declared('width'), height: declared('height') });
+    const declared = (side) => Number(root?.match(` ${side}="([\\d.]+)"`)?.[1] ?? Number.NaN);
+    this.#drawings.set(path, { bytes, width: declared('width'), height: declared('height') });
   }
 
-  // Pixels that are not premultiplied.
-  draw(path, width, height, ...matrix) {
+  // Pixels that are not premultiplied; null while the drawing is being decoded. What a frame on the screen lacks is
+  // decoded first.
+  draw(path, width, height, isForScreen, ...matrix) {
     const drawing = this.#drawings.get(path);
     if (!drawing) return undefined;
+    drawing.lastUse = performance.now();
+    if (!drawing.image) {
+      this.#decode(path, drawing, isForScreen);
+      return null;
+    }
     // This clears it, too.
     Object.assign(this.#context.canvas, { width, height });
     this.#context.setTransform(...matrix);
-    this.#context.drawImage(drawing.image, 0, 0, drawing.width, drawing.height);
+    const { image } = drawing;
+    this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
     return this.#context.getImageData(0, 0, width, height).data;
+  }
+
+  // A few at a time, so that frames go on between them.
+  #decode(path, drawing, isForScreen) {
+    if (isForScreen && this.#waiting.delete(path)) this.#waitingForScreen.set(path, drawing);
+    if (drawing.decoding) return;
+    drawing.decoding = true;
+    (isForScreen ? this.#waitingForScreen : this.#waiting).set(path, drawing);
+    this.#decodeNext();
+  }
+
+  #decodeNext() {
+    while (this.#decoding < AT_ONCE) {
+      const queue = this.#waitingForScreen.size > 0 ? this.#waitingForScreen : this.#waiting;
+      const [next] = queue;
+      if (!next) return;
+      queue.delete(next[0]);
+      ++this.#decoding;
+      this.#decodeNow(...next).finally(() => {
+        --this.#decoding;
+        this.#decodeNext();
+      });
+    }
+  }
+
+  #decodeNow(path, drawing) {
+    const image = new Image();
+    const url = URL.createObjectURL(new Blob([drawing.bytes], { type: 'image/svg+xml' }));
+    image.src = url;
+    return image
+      .decode()
+      .then(
+        () => {
+          drawing.image = image;
+          this.#sweepLater();
+        },
+        () => this.#fail(`the drawing ${path} is damaged`),
+      )
+      .finally(() => {
+        URL.revokeObjectURL(url);
+        drawing.decoding = false;
+      });
+  }
+
+  #sweepLater() {
+    this.#sweep ??= setTimeout(() => {
+      this.#sweep = undefined;
+      const now = performance.now();
+      let isAnyKept = false;
+      for (const drawing of this.#drawings.values()) {
+        if (drawing.image && now - drawing.lastUse > KEEP_UNUSED_MS) {
+          drawing.image.removeAttribute('src');
+          drawing.image = undefined;
+        }
+        isAnyKept ||= Boolean(drawing.image);
+      }
+      if (isAnyKept) this.#sweepLater();
+      // Its pixels are the size of the last sheet drawn.
+      else Object.assign(this.#context.canvas, { width: 0, height: 0 });
+    }, KEEP_UNUSED_MS);
   }
 }

@@ -70,7 +70,8 @@ export class Files {
 
   async readIndex() {
     await this.load('index.txt');
-    this.#paths = new TextDecoder().decode(this.read('index.txt')).split('\n');
+    // Read as the game reads it, whatever line ends an editor gave it.
+    this.#paths = new TextDecoder().decode(this.read('index.txt')).split(/\r?\n/);
   }
 
   pathsIn(folder) {

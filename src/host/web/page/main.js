@@ -42,7 +42,7 @@ function firstTouch(onTouch) {
 async function main() {
   requireWebGl();
   const files = new Files(fail);
-  const drawings = new Drawings();
+  const drawings = new Drawings(fail);
   const loadAssets = async () => {
     await files.readIndex();
     const paths = [...files.pathsIn('symbols'), ...files.pathsIn('fonts')];

@@ -72,12 +72,18 @@ void ABonusFigure::onAddedToStage() {
     MathUtils::scaleProportionalByHeight(*this, scaled(window.height));
 }
 
+void ABonusFigure::startTimeAtWindow(Seconds time, std::function<void()> onEnd) {
+    // The mission's clock puts a figure up, and within a step the bonus scheduler runs after that clock: the step
+    // that placed the figure would count as the first of its time.
+    startPatrolTimer(*AMission::JUGGLER_BONUS, time + toSeconds(1), std::move(onEnd));
+}
+
 SoldierBonus::SoldierBonus() : ABonusFigure("SoldierBonus", "soldier-fire", SOLDIER_WINDOWS) {}
 
 void SoldierBonus::bonus() {
     disableChecking = false;
     _clip->visible = true;
-    startPatrolTimer(*AMission::JUGGLER_BONUS, 700ms, [this] { openFire(); });
+    startTimeAtWindow(700ms, [this] { openFire(); });
 }
 
 void SoldierBonus::openFire() {
@@ -105,7 +111,7 @@ Sound SoldierBonus::tapSound() const {
 
 void ABonusCivilian::bonus() {
     startClip(*_clip, *AMission::JUGGLER_BONUS);
-    startPatrolTimer(*AMission::JUGGLER_BONUS, 800ms, [this] { freeze(); });
+    startTimeAtWindow(800ms, [this] { freeze(); });
 }
 
 void ABonusCivilian::hit() {

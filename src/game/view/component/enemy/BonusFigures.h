@@ -23,6 +23,9 @@ class ABonusFigure : public AEnemy {
 protected:
     ABonusFigure(std::string_view kind, std::string_view clipPrefix, std::span<const Window> windows);
 
+    /// The time for which a figure that was just put up shows before `onEnd`.
+    void startTimeAtWindow(Seconds time, std::function<void()> onEnd);
+
     Ref<MovieClip> _clip;
 
 private:
