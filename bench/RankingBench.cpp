@@ -1,8 +1,7 @@
 // The ranking with a million players. The targets: a position in under 1 ms, and 5,000 of them a second over HTTP.
 
-#include "ranking/Leaderboard.h"
+#include "MillionPlayers.h"
 #include "support/RankingProcess.h"
-#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,24 +11,10 @@ namespace {
 
 using namespace support;
 
-constexpr int HIGHEST_SCORE = 1 << 18;
-constexpr int IDLE_CONNECTIONS = 500;
+using bench::HIGHEST_SCORE;
+using bench::millionPlayers;
 
-/// Nearly every score up to the highest is somebody's, which is the most work for a position.
-std::filesystem::path millionPlayers() {
-    static const TempFolder folder;
-    const std::filesystem::path file = folder / "ranking.db";
-    if (!std::filesystem::exists(file)) {
-        const ranking::Leaderboard schema(file);
-        ranking::Database database(file);
-        database.execute("PRAGMA cache_size = -200000");
-        database.change("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                        "INSERT INTO players (name, key_hash, locale, score, arrival) "
-                        "SELECT 'Player ' || i, hex(randomblob(32)), 'pl_PL', abs(random() % ?1), i FROM n",
-                        HIGHEST_SCORE);
-    }
-    return file;
-}
+constexpr int IDLE_CONNECTIONS = 500;
 
 int anyScore() {
     static std::minstd_rand dice;

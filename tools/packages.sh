@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     nlohmann-json3-dev librapidxml-dev libstb-dev
     librsvg2-dev libcairo2-dev libpng-dev libdeflate-dev libimagequant-dev fonts-bebas-neue iso-flags-svg
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libcurl4-openssl-dev libsqlite3-dev libssl-dev libboost1.81-dev ca-certificates
+    libcurl4-openssl-dev libsqlite3-dev libssl-dev libboost1.81-dev libicu-dev ca-certificates
 )
 TEST_PACKAGES=(git ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 WEB_PACKAGES=(emscripten)

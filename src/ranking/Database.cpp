@@ -25,6 +25,15 @@ void Database::execute(const char* sql) {
     check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
+std::int64_t Database::writtenRows() const {
+    return sqlite3_total_changes64(_connection.get());
+}
+
+void Database::rollBack() noexcept {
+    // SQLite may have rolled back already, after a full disk say; then this fails, and that is as well.
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Database::fail(const std::string& reason, bool isDamage) const {
     throw DatabaseError(_name + ": " + reason, isDamage);
 }

@@ -71,11 +71,28 @@ public:
         return hasChangedRows();
     }
 
+    /// Runs `work` in one transaction, which is on disk when this returns. Nothing of it stays if it throws.
+    template <class Work>
+    void inOneCommit(Work&& work) {
+        execute("BEGIN IMMEDIATE");
+        try {
+            work();
+            execute("COMMIT");
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+    /// The rows that this connection has written since it was opened, those of triggers included.
+    std::int64_t writtenRows() const;
+
     [[noreturn]] void fail(const std::string& reason, bool isDamage = false) const;
 
 private:
     sqlite3_stmt* prepare(const char* sql);
     bool hasChangedRows() const;
+    void rollBack() noexcept;
     void check(int result) const;
 
     std::string _name;

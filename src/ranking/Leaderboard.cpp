@@ -1,5 +1,7 @@
 #include "ranking/Leaderboard.h"
 
+#include "ranking/Names.h"
+
 #include <openssl/sha.h>
 
 #include <array>
@@ -45,6 +47,13 @@ constexpr const char* SCHEMA = R"sql(
     PRAGMA application_id = 0x4D75726B;
 )sql";
 
+// Each player's name as it looks to the other players (see Names.h), so that a name can't pass for another one.
+// A row deleted by hand may leave its look behind, which the look-up passes over.
+constexpr const char* LOOKS_SCHEMA = R"sql(
+    CREATE TABLE IF NOT EXISTS looks (name TEXT PRIMARY KEY, look TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS looks_by_look ON looks (look);
+)sql";
+
 /// A key is long and random, so a plain hash is enough to keep it secret.
 std::string hashOf(const std::string& key) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
@@ -62,19 +71,58 @@ std::int64_t onlyNumber(Database::Rows rows) {
 
 } // namespace
 
-Leaderboard::Leaderboard(const std::filesystem::path& file) : _database(file) {
+Leaderboard::Leaderboard(const std::filesystem::path& file) : _database(file), _file(std::filesystem::absolute(file)) {
     _database.execute("PRAGMA synchronous = FULL; BEGIN IMMEDIATE");
     if (onlyNumber(_database.query("SELECT count(*) FROM sqlite_schema")) == 0)
         _database.execute(SCHEMA);
     if (onlyNumber(_database.query("PRAGMA application_id")) != APPLICATION_ID)
         _database.fail("not a ranking database", /*isDamage=*/true);
     _database.execute("COMMIT; PRAGMA journal_mode = WAL");
+    keepLooks();
+}
+
+Leaderboard::Leaderboard(Database database, std::filesystem::path file)
+    : _database(std::move(database)), _file(std::move(file)) {}
+
+Leaderboard Leaderboard::sibling() const {
+    Database database(_file);
+    // A page that this connection read lately is not read again: reads come in thousands a second.
+    database.execute("PRAGMA cache_size = -16384");
+    return {std::move(database), _file};
+}
+
+std::int64_t Leaderboard::othersVersion() {
+    return onlyNumber(_database.query("PRAGMA data_version"));
+}
+
+void Leaderboard::keepLooks() {
+    _database.inOneCommit([this] {
+        _database.execute(LOOKS_SCHEMA);
+        // Names registered before there were looks, or added by hand.
+        std::vector<std::string> names;
+        for (Database::Rows rows =
+                 _database.query("SELECT name FROM players WHERE name NOT IN (SELECT name FROM looks)");
+             rows.next();)
+            names.push_back(rows.text(0));
+        for (const std::string& name : names)
+            _database.change("INSERT INTO looks VALUES (?1, ?2)", name, lookOf(name));
+    });
 }
 
 bool Leaderboard::registerPlayer(const std::string& name, const std::string& locale, const std::string& key) {
-    return _database.change("INSERT INTO players (name, locale, key_hash) VALUES (?1, ?2, ?3) "
-                            "ON CONFLICT DO UPDATE SET locale = ?2 WHERE key_hash = ?3",
-                            name, locale, hashOf(key));
+    const std::string look = lookOf(name);
+    const bool isLookTaken =
+        _database.query("SELECT 1 FROM looks JOIN players USING (name) WHERE look = ?1 AND name <> ?2", look, name)
+            .next();
+    // A name that was registered before it would have been taken is still its owner's.
+    if (isLookTaken && !_database.query("SELECT 1 FROM players WHERE name = ?1", name).next())
+        return false;
+    const bool isRegistered = _database.change("INSERT INTO players (name, locale, key_hash) VALUES (?1, ?2, ?3) "
+                                               "ON CONFLICT DO UPDATE SET locale = ?2 WHERE key_hash = ?3",
+                                               name, locale, hashOf(key));
+    if (isRegistered)
+        _database.change("INSERT INTO looks VALUES (?1, ?2) ON CONFLICT DO UPDATE SET look = ?2", name, look);
+    return isRegistered;
 }
 
 bool Leaderboard::changeLocale(const std::string& name, const std::string& locale, const std::string& key) {

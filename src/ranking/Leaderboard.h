@@ -19,7 +19,20 @@ class Leaderboard {
 public:
     explicit Leaderboard(const std::filesystem::path& file);
 
-    /// False if the name belongs to another key.
+    /// Another connection to the same database, for another thread. It may read while this one writes.
+    Leaderboard sibling() const;
+
+    /// Runs `work`, which may call the methods that write, in one commit.
+    template <class Work>
+    void inOneCommit(Work&& work) {
+        _database.inOneCommit(std::forward<Work>(work));
+    }
+    /// Grows with every row that this connection changes.
+    std::int64_t writtenRows() const { return _database.writtenRows(); }
+    /// Changes whenever another connection, of this process or another, has changed the database.
+    std::int64_t othersVersion();
+
+    /// False if the name belongs to another key, or if another player's name looks the same.
     bool registerPlayer(const std::string& name, const std::string& locale, const std::string& key);
     /// False unless the name belongs to the key.
     bool changeLocale(const std::string& name, const std::string& locale, const std::string& key);
@@ -32,7 +45,13 @@ public:
     std::int64_t positionOf(std::int32_t score);
 
 private:
+    Leaderboard(Database database, std::filesystem::path file);
+
+    /// Gives every player's name its look, which registrations keep up since.
+    void keepLooks();
+
     Database _database;
+    std::filesystem::path _file;
 };
 
 } // namespace ranking

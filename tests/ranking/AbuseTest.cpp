@@ -5,12 +5,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <atomic>
 #include <thread>
 
 namespace {
 
 using namespace support;
 using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 TEST(RankingAbuseTest, DamagedRequestsNeverFailTheServerNorTouchAnothersScore) {
     const TempFolder folder;
@@ -44,29 +48,50 @@ TEST(RankingAbuseTest, DamagedRequestsNeverFailTheServerNorTouchAnothersScore) {
 }
 
 TEST(RankingAbuseTest, AServerKilledWhileWritingLosesNothingThatItConfirmed) {
+    // Several at once, whose saves share commits.
+    constexpr int WRITERS = 4;
     const TempFolder folder;
     Fuzzer fuzzer;
-    RankingProcess(folder / "ranking.db").call("createUserAndroid", R"(["Anna","pl_PL"])");
-    int confirmed = 0;
+    const auto nameOf = [](int writer) { return "Writer " + std::to_string(writer); };
+    for (int writer = 0; writer < WRITERS; ++writer)
+        RankingProcess(folder / "ranking.db").call("createUserAndroid", json({nameOf(writer), "pl_PL"}).dump());
+    std::array<std::atomic<int>, WRITERS> confirmed{};
     for (int round = Fuzzer::rounds(10); round > 0; --round) {
         RankingProcess server(folder / "ranking.db");
-        if (confirmed > 0) {
-            // The write that the kill cut short may have landed, but then whole: with its tallies.
-            const int kept = json::parse(server.call("getRanking", "[]"))[0]["value"];
-            ASSERT_THAT(kept, testing::AnyOf(confirmed, confirmed + 1));
-            ASSERT_EQ(server.call("getCurrentRankingPosition", json::array({kept}).dump()), "1");
-            ASSERT_EQ(server.call("getCurrentRankingPosition", json::array({kept - 1}).dump()), "2");
-            ASSERT_EQ(server.call("getCurrentRankingPosition", "[0]"), "2");
-        }
-        const Socket socket = Socket::connectTo(server.url());
-        const auto saveNext = [&] {
-            return socket.ask(httpPost("saveScore", json({"Anna", confirmed + 1}).dump())) == "true" && ++confirmed;
-        };
-        ASSERT_TRUE(saveNext());
-        const std::jthread writer([&] {
-            while (saveNext()) {
+        // The writes that the kill cut short may have landed, but then whole: with their tallies.
+        std::array<int, WRITERS> kept{};
+        for (const json& entry : json::parse(server.call("getRanking", "[]"))) {
+            for (int writer = 0; writer < WRITERS; ++writer) {
+                if (entry["name"] == nameOf(writer))
+                    kept[writer] = entry["value"];
             }
-        });
+        }
+        for (int writer = 0; writer < WRITERS; ++writer) {
+            ASSERT_THAT(kept[writer], testing::AnyOf(confirmed[writer].load(), confirmed[writer] + 1)) << writer;
+            const auto higher =
+                std::count_if(kept.begin(), kept.end(), [&](int score) { return score > kept[writer]; });
+            ASSERT_EQ(server.call("getCurrentRankingPosition", json::array({kept[writer]}).dump()),
+                      std::to_string(1 + higher));
+            confirmed[writer] = kept[writer];
+        }
+
+        std::atomic<int> started = 0;
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < WRITERS; ++writer) {
+            writers.emplace_back([&, writer] {
+                const Socket socket = Socket::connectTo(server.url());
+                for (bool isFirst = true;; isFirst = false) {
+                    const json save = {nameOf(writer), confirmed[writer] + 1};
+                    if (socket.ask(httpPost("saveScore", save.dump())) != "true")
+                        return;
+                    ++confirmed[writer];
+                    started += isFirst;
+                }
+            });
+        }
+        for (const Clock::time_point end = Clock::now() + 5s; started < WRITERS && Clock::now() < end;)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(started, WRITERS);
         std::this_thread::sleep_for(std::chrono::microseconds(fuzzer.below(30'000)));
         server.stop(SIGKILL);
     }

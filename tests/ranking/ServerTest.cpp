@@ -99,6 +99,38 @@ TEST_F(ServerTest, NoPathLeavesTheSite) {
         EXPECT_THAT(get(path), StartsWith("HTTP/1.1 404")) << path;
 }
 
+TEST_F(ServerTest, MakesRoomByDroppingTheQuietestOfThePeerOrOfAll) {
+    // Three from each of two peers may be open at once, and four in all.
+    Server small(service, {.listen = "127.0.0.1:0", .connections = 4, .connectionsPerPeer = 3});
+    const std::jthread serving([&] { small.run(); });
+    const auto open = [&](const char* from) {
+        Socket socket = Socket::connectTo(small.address(), from, 2s);
+        socket.send("GET /health HTTP/1.1\r\n");
+        std::this_thread::sleep_for(50ms);
+        return socket;
+    };
+    const auto isDropped = [](const Socket& socket) {
+        std::this_thread::sleep_for(50ms);
+        return socket.hasClosed();
+    };
+    std::vector<Socket> first;
+    for (int i = 0; i < 3; ++i)
+        first.push_back(open("127.0.0.2"));
+    const Socket fourth = open("127.0.0.2");
+    EXPECT_TRUE(isDropped(first[0])) << "the peer's quietest, for its fourth";
+    EXPECT_FALSE(isDropped(first[1]));
+
+    const Socket other = open("127.0.0.3");
+    EXPECT_FALSE(isDropped(first[1]));
+
+    const Socket asking = Socket::connectTo(small.address(), "127.0.0.4", 2s);
+    EXPECT_EQ(asking.ask("GET /health HTTP/1.1\r\n\r\n"), "\"ok\"");
+    EXPECT_TRUE(isDropped(first[1])) << "the quietest of all, for the fifth in all";
+    EXPECT_FALSE(isDropped(fourth));
+    EXPECT_FALSE(isDropped(other));
+    small.stop();
+}
+
 TEST_F(ServerTest, NamesAnAddressThatItCantListenOn) {
     const std::string taken = server->address().substr(std::size("http://") - 1);
     for (const std::string& address : std::vector<std::string>{taken, "8080", "127.0.0.1:70000", "nowhere:80"})

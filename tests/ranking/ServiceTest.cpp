@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace ranking {
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 std::string repeated(const std::string& text, int times) {
@@ -20,8 +23,8 @@ protected:
     }
     json call(const std::string& method, const json::array_t& arguments, const std::string& key = "mine") {
         const Response response = post(method, json(arguments).dump(), key);
-        EXPECT_EQ(response.status, 200) << response.body;
-        return json::parse(response.body);
+        EXPECT_EQ(response.status, 200) << *response.body;
+        return json::parse(*response.body);
     }
     void play(const std::string& name, int score) {
         call("createUserAndroid", {name, "pl_PL"});
@@ -100,6 +103,47 @@ TEST_F(ServiceTest, NamesAreMeasuredIn16BitUnitsAndKeptAsTyped) {
     for (const std::string& name : {std::string("ab"), std::string("żż"), repeated("a", 31),
                                     repeated(twoUnits, 15) + "a", std::string("a\nb"), std::string("a\u0085b")})
         EXPECT_EQ(post("createUserAndroid", json({name, "pl_PL"}).dump()).status, 400) << name;
+}
+
+TEST_F(ServiceTest, ANameMustShowAndNotPassForAnother) {
+    call("createUserAndroid", {"ANNA", "pl_PL"}, "hers");
+    for (const std::string name : {"   ", "\u3000\u00A0 ", "An\u200Bna", "\u200E\u200FAnna", "Anna\u2066", "Ann\u00ADa",
+                                   "Ann\uFEFF", "A\u034Fnna", "Anna\uFE0F"})
+        EXPECT_EQ(post("createUserAndroid", json({name, "pl_PL"}).dump()).status, 400) << name;
+    // Cyrillic А, fullwidth Ａ, and small letters, which the game shows as capitals.
+    for (const std::string name : {"\u0410NNA", "\uFF21NNA", "anna", "Anna"})
+        EXPECT_EQ(call("createUserAndroid", {name, "pl_PL"}, "theirs")["name"], "") << name;
+    EXPECT_EQ(call("createUserAndroid", {"Anna", "pl_PL"}, "hers")["name"], "") << "hers is ANNA";
+    EXPECT_EQ(call("createUserAndroid", {"ANNA", "de_DE"}, "hers")["name"], "ANNA");
+    EXPECT_EQ(call("createUserAndroid", {"ANNE", "pl_PL"}, "theirs")["name"], "ANNE");
+}
+
+TEST_F(ServiceTest, NamesFromBeforeTheRulesStayTheirOwnersAndAreNotCopied) {
+    Database byHand(folder / "ranking.db");
+    byHand.execute("INSERT INTO players (name, key_hash, locale) VALUES "
+                   "('OLGA', 'x', 'pl_PL'), ('0LGA', 'y', 'pl_PL'), ('I\u200BGOR', 'z', 'pl_PL')");
+    // Those that were there when the service started; the others, at its next start.
+    Service later(folder / "ranking.db");
+    const auto registered = [&](const std::string& name) {
+        return json::parse(
+            *later.handle({"POST", "/HaltMurkon/createUserAndroid", "k", json({name, "pl_PL"}).dump()}).body)["name"];
+    };
+    for (const std::string name : {"olga", "IGOR"})
+        EXPECT_EQ(registered(name), "") << name;
+    EXPECT_EQ(registered("IGORA"), "IGORA");
+    Database::Rows rows = byHand.query("SELECT count(*) FROM players WHERE name IN ('OLGA', '0LGA', 'I\u200BGOR')");
+    rows.next();
+    EXPECT_EQ(rows.integer(0), 3);
+}
+
+TEST_F(ServiceTest, TheRankingFollowsEveryChangeAndEditsByHandWithinASecond) {
+    play("Anna", 10);
+    EXPECT_EQ(standings(), "Anna=10 ");
+    play("Bob", 20);
+    EXPECT_EQ(standings(), "Bob=20 Anna=10 ");
+    Database(folder / "ranking.db").execute("UPDATE players SET score = 30 WHERE name = 'Anna'");
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(standings(), "Anna=30 Bob=20 ");
 }
 
 TEST_F(ServiceTest, WrongRequestsAreRefusedAndChangeNothing) {

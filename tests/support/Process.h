@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,8 @@ namespace support {
 /// A running program whose standard output can be read. It ends when this goes.
 class Process {
 public:
-    explicit Process(std::vector<std::string> command) {
+    /// `descriptors`, if not 0, is the most files that the program may open.
+    explicit Process(std::vector<std::string> command, rlim_t descriptors = 0) {
         std::vector<char*> arguments;
         for (std::string& word : command)
             arguments.push_back(word.data());
@@ -28,6 +30,9 @@ public:
         if (_id == 0) {
             // So that a test that crashes leaves nothing behind.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const rlimit limit{descriptors, descriptors};
+            if (descriptors > 0)
+                setrlimit(RLIMIT_NOFILE, &limit);
             dup2(output[1], STDOUT_FILENO);
             execvp(arguments[0], arguments.data());
             _exit(127);

@@ -10,8 +10,16 @@ namespace support {
 /// A running `murkon-ranking`, on a free port.
 class RankingProcess {
 public:
-    explicit RankingProcess(const std::filesystem::path& database)
-        : _process({MURKON_RANKING_PROGRAM, "--listen", "127.0.0.1:0", "--db", database}) {
+    struct Options {
+        std::string program = MURKON_RANKING_PROGRAM;
+        std::vector<std::string> arguments;
+        /// The most files that it may open; 0 leaves it to the system.
+        rlim_t descriptors = 0;
+    };
+
+    explicit RankingProcess(const std::filesystem::path& database) : RankingProcess(database, Options()) {}
+    RankingProcess(const std::filesystem::path& database, Options options)
+        : _process(commandOf(database, options), options.descriptors) {
         const std::string line = _process.readLine();
         if (line.empty())
             throw std::runtime_error("murkon-ranking ended with status " + std::to_string(stop()));
@@ -32,6 +40,12 @@ public:
     int stop(int signal = SIGTERM) { return _process.stop(signal); }
 
 private:
+    static std::vector<std::string> commandOf(const std::filesystem::path& database, const Options& options) {
+        std::vector<std::string> command{options.program, "--listen", "127.0.0.1:0", "--db", database};
+        command.insert(command.end(), options.arguments.begin(), options.arguments.end());
+        return command;
+    }
+
     Process _process;
     std::string _url;
 };

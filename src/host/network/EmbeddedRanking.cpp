@@ -85,7 +85,7 @@ platform::HttpReply EmbeddedRanking::takeAnswer() {
         ranking::Response response = _answer.get();
         tell(std::exchange(_notice, ""));
         _lastFailure.clear();
-        return {response.status, std::move(response.body)};
+        return {response.status, *response.body};
     } catch (const std::runtime_error& failure) {
         tell(std::exchange(_notice, ""));
         if (failure.what() != std::exchange(_lastFailure, failure.what()))
