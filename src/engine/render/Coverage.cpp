@@ -117,7 +117,7 @@ std::vector<Rect> opaqueAreas(const platform::Bitmap& bitmap) {
             }
         }
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (used[i] * 2 < runs[i].second - runs[i].first)
+            if (used[i] * NARROWING_DIVISOR < (runs[i].second - runs[i].first) * (NARROWING_DIVISOR - 1))
                 next.push_back({runs[i].first, runs[i].second, top});
         }
         std::swap(growing, next);

@@ -10,7 +10,7 @@ constexpr double SMALLEST_COVER = 32 * 32;
 /// In stage pixels: what a cut must save for each piece that it adds, since each costs a little to draw as well.
 constexpr double PIECE_COST = 16 * 16;
 /// The most covers that one piece is cut by.
-constexpr std::size_t MOST_COVERS = 12;
+constexpr std::size_t MOST_COVERS = 32;
 /// The height of the strips of the stage in which what is in front is looked for, in stage pixels.
 constexpr double STRIP = 32;
 /// Far less than a pixel, and far more than rounding errors.
@@ -72,7 +72,10 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
             continue;
         const Area box{quad->box.x, quad->box.y, quad->box.right(), quad->box.bottom()};
         findOverlaps(box);
-        if (!_overlaps.empty()) {
+        double overlapping = 0;
+        for (const Area& overlap : _overlaps)
+            overlapping += (overlap.right - overlap.left) * (overlap.bottom - overlap.top);
+        if (overlapping >= quad->box.width * quad->box.height - SLACK) {
             findUncovered(box, true);
             if (_uncovered.empty())
                 continue;
@@ -260,14 +263,18 @@ void Trimmer::findUncovered(const Area& area, bool isWhole) {
     std::sort(_edges.begin(), _edges.end());
     _edges.erase(std::unique(_edges.begin(), _edges.end()), _edges.end());
 
-    // Strip by strip from the top, each cut where something in front begins or ends.
+    // Strip by strip from the top, each cut where something in front begins or ends, with what spans the strip.
+    std::sort(_overlaps.begin(), _overlaps.end(), [](const Area& a, const Area& b) { return a.top < b.top; });
+    _spanning.clear();
+    std::size_t nextOverlap = 0;
     for (std::size_t i = 0; i + 1 < _edges.size(); ++i) {
         const double top = _edges[i], bottom = _edges[i + 1];
+        std::erase_if(_spanning, [top](const Area& overlap) { return overlap.bottom <= top; });
+        for (; nextOverlap < _overlaps.size() && _overlaps[nextOverlap].top <= top; ++nextOverlap)
+            _spanning.push_back(_overlaps[nextOverlap]);
         _gaps.clear();
-        for (const Area& overlap : _overlaps) {
-            if (overlap.top <= top && overlap.bottom >= bottom)
-                _gaps.push_back({overlap.left, overlap.right});
-        }
+        for (const Area& overlap : _spanning)
+            _gaps.push_back({overlap.left, overlap.right});
         std::sort(_gaps.begin(), _gaps.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
         // Turns the covered stretches into the gaps between them, in place.
         double reached = area.left;

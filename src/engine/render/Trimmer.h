@@ -81,6 +81,7 @@ private:
     std::vector<Area> _uncovered;
     std::vector<Area> _byRows;
     std::vector<Area> _open;
+    std::vector<Area> _spanning;
     std::vector<Coverage::Span> _gaps;
 };
 
