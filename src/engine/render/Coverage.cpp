@@ -18,28 +18,33 @@ constexpr int OPAQUE_ROWS = 4;
 /// A rectangle may lose one part in this many of its width as it grows.
 constexpr int NARROWING_DIVISOR = 8;
 
-/// The bytes of some rows, merged into one row.
+/// The highest bytes of some rows, in one row.
 struct Columns {
     std::vector<std::uint8_t> highest;
-    std::vector<std::uint8_t> lowest;
 
-    Columns(const platform::Bitmap& bitmap, int top, int bottom)
-        : highest(std::size_t(bitmap.width) * 4, 0), lowest(highest.size(), 255) {
+    Columns(const platform::Bitmap& bitmap, int top, int bottom) : highest(std::size_t(bitmap.width) * 4, 0) {
         const std::size_t size = highest.size();
         std::uint8_t* high = highest.data();
-        std::uint8_t* low = lowest.data();
         for (int y = std::max(top, 0); y < std::min(bottom, bitmap.height); ++y) {
             const std::uint8_t* row = bitmap.pixels.data() + y * size;
-            for (std::size_t i = 0; i < size; ++i) {
+            for (std::size_t i = 0; i < size; ++i)
                 high[i] = std::max(high[i], row[i]);
-                low[i] = std::min(low[i], row[i]);
-            }
         }
     }
 
     bool isVisible(int x) const { return highest[x * 4 + 3] > 0; }
-    bool isOpaque(int x) const { return lowest[x * 4 + 3] == 255; }
 };
+
+/// Whether each column is fully opaque in every one of some rows.
+std::vector<std::uint8_t> opaqueColumns(const platform::Bitmap& bitmap, int top, int bottom) {
+    std::vector<std::uint8_t> opaque(bitmap.width, 1);
+    for (int y = std::max(top, 0); y < std::min(bottom, bitmap.height); ++y) {
+        const std::uint8_t* alpha = bitmap.pixels.data() + std::size_t(y) * bitmap.width * 4 + 3;
+        for (int x = 0; x < bitmap.width; ++x)
+            opaque[x] &= static_cast<std::uint8_t>(alpha[x * 4] == 255);
+    }
+    return opaque;
+}
 
 std::vector<Coverage::Span> visibleSpans(const Columns& columns, int width) {
     std::vector<Coverage::Span> spans;
@@ -59,15 +64,16 @@ std::vector<Coverage::Span> visibleSpans(const Columns& columns, int width) {
 
 /// Stretches that are opaque as far as a texel reaches on either side, or up to the sheet's edge, which a sheet's
 /// texels don't reach past. In texels, from the left.
-std::vector<std::pair<int, int>> opaqueRuns(const Columns& columns, int width) {
+std::vector<std::pair<int, int>> opaqueRuns(const std::vector<std::uint8_t>& opaque) {
     std::vector<std::pair<int, int>> runs;
+    const int width = static_cast<int>(opaque.size());
     for (int x = 0; x < width;) {
-        if (!columns.isOpaque(x)) {
+        if (!opaque[x]) {
             ++x;
             continue;
         }
         const int first = x;
-        while (x < width && columns.isOpaque(x))
+        while (x < width && opaque[x])
             ++x;
         const int start = first == 0 ? 0 : first + REACH;
         const int end = x == width ? width : x - REACH;
@@ -94,8 +100,7 @@ std::vector<Rect> opaqueAreas(const platform::Bitmap& bitmap) {
     };
     for (int top = 0; top < bitmap.height; top += OPAQUE_ROWS) {
         const int bottom = std::min(top + OPAQUE_ROWS, bitmap.height);
-        const std::vector<std::pair<int, int>> runs =
-            opaqueRuns(Columns(bitmap, top - REACH, bottom + REACH), bitmap.width);
+        const std::vector<std::pair<int, int>> runs = opaqueRuns(opaqueColumns(bitmap, top - REACH, bottom + REACH));
         std::vector<int> used(runs.size(), 0);
         next.clear();
         for (const Growing& area : growing) {
