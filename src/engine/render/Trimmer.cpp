@@ -6,9 +6,9 @@ namespace {
 /// In stage pixels. Smaller quads are cheaper to fill than to cut.
 constexpr double SMALLEST_TRIMMED_AREA = 64 * 64;
 /// In stage pixels. Smaller opaque areas hide too little to be worth looking for what is behind them.
-constexpr double SMALLEST_COVER = 32 * 32;
+constexpr double SMALLEST_COVER = 64 * 64;
 /// In stage pixels: what a cut must save for each piece that it adds, since each costs a little to draw as well.
-constexpr double PIECE_COST = 16 * 16;
+constexpr double PIECE_COST = 8 * 8;
 /// The most covers that one piece is cut by.
 constexpr std::size_t MOST_COVERS = 32;
 /// The height of the strips of the stage in which what is in front is looked for, in stage pixels.
