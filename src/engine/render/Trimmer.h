@@ -55,7 +55,8 @@ private:
     /// What is in front of `area`, cut to it, in `_overlaps`.
     void findOverlaps(const Area& area);
     void addOverlap(const Area& cover, const Area& area);
-    /// The parts of `area` that nothing in `_overlaps` covers, in `_uncovered`; none if it is all covered.
+    /// The parts of `area` that nothing in `_overlaps` covers, in `_uncovered`; none if it is all covered. With
+    /// `isWhole`, only whether there are any: then `area` itself stands for them.
     void findUncovered(const Area& area, bool isWhole);
 
     ImageSource _imageOf;
