@@ -50,7 +50,7 @@ void measureFrames() {
     }
     report("step and batching, 99th percentile, busiest 10 s of round 5", slowest * 1000, "ms", "at most 0.25");
     report("draw calls in the worst frame of round 5", mostCalls, "calls", "at most 50");
-    report("pixels filled in the worst frame of round 5", mostFill, "screens", "at most 4");
+    report("pixels filled in the worst frame of round 5", mostFill, "screens", "at most 2.5");
 }
 
 void measureSteps() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "platform/Bitmap.h"
 
 #include <vector>
@@ -20,19 +21,23 @@ public:
     struct Band {
         double top = 0;
         double bottom = 0;
-        /// Outside these everything is transparent, with room to spare for filtering.
-        std::vector<Span> visible;
-        /// The widest stretch that is fully opaque in every row.
-        Span opaque;
+        /// From the left, apart from each other.
+        std::vector<Span> spans;
     };
 
     explicit Coverage(const platform::Bitmap& bitmap);
 
-    /// From the top, without gaps.
-    const std::vector<Band>& bands() const { return _bands; }
+    /// From the top. Outside these everything is transparent, with room to spare for filtering.
+    const std::vector<Band>& visible() const { return _visible; }
+    /// By their tops. Inside these everything is fully opaque, however the sheet is filtered. They may overlap.
+    const std::vector<Rect>& opaque() const { return _opaque; }
+    /// The first of `opaque()` that may reach below `top`.
+    std::vector<Rect>::const_iterator opaqueFrom(double top) const;
 
 private:
-    std::vector<Band> _bands;
+    std::vector<Band> _visible;
+    std::vector<Rect> _opaque;
+    double _tallestOpaque = 0;
 };
 
 } // namespace engine

@@ -4,7 +4,15 @@ namespace engine {
 namespace {
 
 /// In stage pixels. Smaller quads are cheaper to fill than to cut.
-constexpr double SMALLEST_TRIMMED_AREA = 160 * 160;
+constexpr double SMALLEST_TRIMMED_AREA = 64 * 64;
+/// In stage pixels. Smaller opaque areas hide too little to be worth looking for what is behind them.
+constexpr double SMALLEST_COVER = 64 * 64;
+/// In stage pixels: what a cut must save for each piece that it adds, since each costs a little to draw as well.
+constexpr double PIECE_COST = 8 * 8;
+/// The most covers that one piece is cut by.
+constexpr std::size_t MOST_COVERS = 32;
+/// The height of the strips of the stage in which what is in front is looked for, in stage pixels.
+constexpr double STRIP = 32;
 /// Far less than a pixel, and far more than rounding errors.
 constexpr double SLACK = 1e-3;
 
@@ -38,22 +46,50 @@ Cut cut(const Axis& axis, int turn, double low, double high) {
     return {axis.onStage(from), axis.onStage(to), from - turn, to - turn};
 }
 
+/// The value at `at` of what goes from `low` at `start` to `high` at `end`, exactly so at the ends.
+double between(double at, double start, double end, double low, double high) {
+    if (at == end)
+        return high;
+    return low + (at - start) / (end - start) * (high - low);
+}
+
 } // namespace
 
 void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
     _stage = stage;
-    _hidden.clear();
     _figures.clear();
     _pieces.clear();
+    _cover.clear();
+    _metBy.clear();
+    _search = 0;
+    _strips.resize(static_cast<std::size_t>(std::max(1.0, std::ceil(stage.height / STRIP))));
+    for (std::vector<std::uint32_t>& strip : _strips)
+        strip.clear();
+
     // From the front, so that each quad knows what covers it.
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
-        if (quad->alpha <= 0 || isHidden(quad->box))
+        if (quad->alpha <= 0)
             continue;
+        const Area box{quad->box.x, quad->box.y, quad->box.right(), quad->box.bottom()};
+        findOverlaps(box);
+        double overlapping = 0;
+        for (const Area& overlap : _overlaps)
+            overlapping += (overlap.right - overlap.left) * (overlap.bottom - overlap.top);
+        if (overlapping >= quad->box.width * quad->box.height - SLACK) {
+            findUncovered(box, true);
+            if (_uncovered.empty())
+                continue;
+        }
+        std::swap(_inFront, _overlaps);
+        std::sort(_inFront.begin(), _inFront.end(), [](const Area& a, const Area& b) { return a.top < b.top; });
         Figure figure{&*quad, quad->sheet ? &_imageOf(*quad->sheet) : nullptr, _pieces.size()};
+        _newCover.clear();
         if (figure.image)
             addPicture(*quad, *figure.image);
         else
             addSolid(*quad);
+        for (const Area& area : _newCover)
+            addCover(area);
         figure.endPiece = _pieces.size();
         if (figure.endPiece > figure.firstPiece)
             _figures.push_back(figure);
@@ -64,16 +100,16 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
 void Trimmer::addSolid(const DrawQuad& quad) {
     const Rect& box = quad.box;
     addPiece({box.x, box.y, box.right(), box.bottom(), 0, 0, 0, 0});
-    if (canHide(quad))
-        hide({box.y, box.bottom()});
+    if (quad.alpha >= 1 && box.width * box.height >= SMALLEST_COVER)
+        _newCover.push_back({box.x, box.y, box.right(), box.bottom()});
 }
 
 void Trimmer::addPicture(const DrawQuad& quad, const SheetImage& image) {
     const Rect& box = quad.box;
     const Rect& uv = quad.coordinates;
-    const bool isSmall = box.width * box.height < SMALLEST_TRIMMED_AREA;
-    if ((isSmall && !quad.sheet->repeats) || uv.width == 0 || uv.height == 0)
+    if (uv.width == 0 || uv.height == 0)
         return addPiece({box.x, box.y, box.right(), box.bottom(), uv.x, uv.y, uv.right(), uv.bottom()});
+    const bool isSmall = box.width * box.height < SMALLEST_TRIMMED_AREA && !quad.sheet->repeats;
 
     const Axis across{box.x, box.width, uv.x, uv.width};
     const Axis down{box.y, box.height, uv.y, uv.height};
@@ -83,66 +119,194 @@ void Trimmer::addPicture(const DrawQuad& quad, const SheetImage& image) {
     };
     const auto [firstColumn, endColumn] = turnsOf(across);
     const auto [firstRow, endRow] = turnsOf(down);
-    // A picture's outermost texel is often soft, and nobody can tell what is behind it.
-    const double texel = 1.0 / image.width;
-    const double low = repeats ? std::max(0.0, across.low() - (endColumn - 1)) : across.low();
-    const double opaqueFrom = (endColumn - firstColumn > 1 ? 0 : low) + texel;
-    const double opaqueTo = std::min(1.0, across.high() - firstColumn) - texel;
-
-    for (int row = firstRow; row < endRow; ++row) {
-        for (const Coverage::Band& band : image.coverage.bands()) {
-            const Cut y = cut(down, row, band.top, band.bottom);
-            if (y.isEmpty())
-                continue;
-            for (int column = firstColumn; column < endColumn; ++column) {
-                for (const Coverage::Span& span : band.visible) {
-                    if (const Cut x = cut(across, column, span.left, span.right); !x.isEmpty())
-                        addPiece({x.start, y.start, x.end, y.end, x.from, y.from, x.to, y.to});
+    if (isSmall) {
+        addPiece({box.x, box.y, box.right(), box.bottom(), uv.x, uv.y, uv.right(), uv.bottom()});
+    } else {
+        for (int row = firstRow; row < endRow; ++row) {
+            for (const Coverage::Band& band : image.coverage.visible()) {
+                const Cut y = cut(down, row, band.top, band.bottom);
+                if (y.isEmpty())
+                    continue;
+                for (int column = firstColumn; column < endColumn; ++column) {
+                    for (const Coverage::Span& span : band.spans) {
+                        if (const Cut x = cut(across, column, span.left, span.right); !x.isEmpty())
+                            addPiece({x.start, y.start, x.end, y.end, x.from, y.from, x.to, y.to});
+                    }
                 }
             }
-            if (canHide(quad) && band.opaque.left <= opaqueFrom && band.opaque.right >= opaqueTo)
-                hide({y.start, y.end});
+        }
+    }
+    if (quad.alpha < 1)
+        return;
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const double low = across.low() - column, high = across.high() - column;
+            const auto end = image.coverage.opaque().end();
+            for (auto next = image.coverage.opaqueFrom(down.low() - row); next != end; ++next) {
+                const Rect& area = *next;
+                if (area.y >= down.high() - row)
+                    break;
+                if (area.right() <= low || area.x >= high)
+                    continue;
+                const Cut y = cut(down, row, area.y, area.bottom());
+                const Cut x = cut(across, column, area.x, area.right());
+                if (!x.isEmpty() && !y.isEmpty() && (x.end - x.start) * (y.end - y.start) >= SMALLEST_COVER)
+                    _newCover.push_back({x.start, y.start, x.end, y.end});
+            }
         }
     }
 }
 
-void Trimmer::addPiece(Piece piece) {
-    const double slope = (piece.v1 - piece.v0) / (piece.bottom - piece.top);
-    // A strip across the piece's middle is ignored: splitting the piece would rarely pay.
-    for (const Rows& rows : _hidden) {
-        if (rows.top <= piece.top + SLACK && rows.bottom > piece.top) {
-            piece.v0 += (rows.bottom - piece.top) * slope;
-            piece.top = rows.bottom;
-        } else if (rows.top < piece.bottom && rows.bottom >= piece.bottom - SLACK) {
-            piece.v1 -= (piece.bottom - rows.top) * slope;
-            piece.bottom = rows.top;
-        }
-        if (piece.bottom <= piece.top)
-            return;
+void Trimmer::addPiece(const Piece& piece) {
+    const Area whole{piece.left, piece.top, piece.right, piece.bottom};
+    _overlaps.clear();
+    for (const Area& cover : _inFront) {
+        if (cover.top >= whole.bottom)
+            break;
+        addOverlap(cover, whole);
     }
-    _pieces.push_back(piece);
+    // A small cover in the middle of a piece would cost more pieces than it saves.
+    std::erase_if(_overlaps, [&](const Area& part) {
+        const bool across = part.left == whole.left && part.right == whole.right;
+        const bool down = part.top == whole.top && part.bottom == whole.bottom;
+        return !across && !down && (part.right - part.left) * (part.bottom - part.top) < 2 * PIECE_COST;
+    });
+    // The search costs as the square of the covers, and the largest hide the most.
+    if (_overlaps.size() > MOST_COVERS) {
+        const auto size = [](const Area& a) { return (a.right - a.left) * (a.bottom - a.top); };
+        std::nth_element(_overlaps.begin(), _overlaps.begin() + MOST_COVERS, _overlaps.end(),
+                         [&](const Area& a, const Area& b) { return size(a) > size(b); });
+        _overlaps.resize(MOST_COVERS);
+    }
+    if (_overlaps.empty())
+        return _pieces.push_back(piece);
+    findUncovered(whole, false);
+    if (_uncovered.size() > 2) {
+        // Covers that stand side by side in a wide piece cut it into fewer columns than strips.
+        const auto turn = [](Area& area) {
+            std::swap(area.left, area.top);
+            std::swap(area.right, area.bottom);
+        };
+        std::swap(_uncovered, _byRows);
+        std::for_each(_overlaps.begin(), _overlaps.end(), turn);
+        Area turned = whole;
+        turn(turned);
+        findUncovered(turned, false);
+        std::for_each(_uncovered.begin(), _uncovered.end(), turn);
+        if (_byRows.size() <= _uncovered.size())
+            std::swap(_uncovered, _byRows);
+    }
+    if (_uncovered.size() > 1) {
+        double kept = 0;
+        Area around = _uncovered.front();
+        for (const Area& part : _uncovered) {
+            kept += (part.right - part.left) * (part.bottom - part.top);
+            around = {std::min(around.left, part.left), std::min(around.top, part.top),
+                      std::max(around.right, part.right), std::max(around.bottom, part.bottom)};
+        }
+        const double saved = (whole.right - whole.left) * (whole.bottom - whole.top) - kept;
+        if (saved < PIECE_COST * double(_uncovered.size() - 1))
+            _uncovered = {around};
+    }
+    for (const Area& part : _uncovered) {
+        const auto u = [&](double x) { return between(x, piece.left, piece.right, piece.u0, piece.u1); };
+        const auto v = [&](double y) { return between(y, piece.top, piece.bottom, piece.v0, piece.v1); };
+        _pieces.push_back(
+            {part.left, part.top, part.right, part.bottom, u(part.left), v(part.top), u(part.right), v(part.bottom)});
+    }
 }
 
-bool Trimmer::canHide(const DrawQuad& quad) const {
-    return quad.alpha >= 1 && quad.box.width >= _stage.width - SLACK;
+void Trimmer::addCover(const Area& area) {
+    const auto index = static_cast<std::uint32_t>(_cover.size());
+    _cover.push_back(area);
+    _metBy.push_back(0);
+    for (std::size_t i = stripAt(area.top), end = stripAt(area.bottom); i <= end; ++i)
+        _strips[i].push_back(index);
 }
 
-void Trimmer::hide(Rows rows) {
-    for (auto other = _hidden.begin(); other != _hidden.end();) {
-        if (other->top > rows.bottom + SLACK || other->bottom < rows.top - SLACK) {
-            ++other;
+std::size_t Trimmer::stripAt(double y) const {
+    return static_cast<std::size_t>(std::clamp((y - _stage.y) / STRIP, 0.0, double(_strips.size() - 1)));
+}
+
+void Trimmer::findOverlaps(const Area& area) {
+    _overlaps.clear();
+    ++_search;
+    for (std::size_t i = stripAt(area.top), end = stripAt(area.bottom); i <= end; ++i) {
+        for (const std::uint32_t index : _strips[i]) {
+            if (std::exchange(_metBy[index], _search) == _search)
+                continue;
+            addOverlap(_cover[index], area);
+        }
+    }
+}
+
+void Trimmer::addOverlap(const Area& cover, const Area& area) {
+    // Edges that nearly meet meet, so that no sliver is left to draw.
+    const auto snap = [](double edge, double limit) { return std::abs(edge - limit) <= SLACK ? limit : edge; };
+    const Area part{snap(std::max(cover.left, area.left), area.left), snap(std::max(cover.top, area.top), area.top),
+                    snap(std::min(cover.right, area.right), area.right),
+                    snap(std::min(cover.bottom, area.bottom), area.bottom)};
+    if (part.right - part.left > SLACK && part.bottom - part.top > SLACK)
+        _overlaps.push_back(part);
+}
+
+void Trimmer::findUncovered(const Area& area, bool isWhole) {
+    _uncovered.clear();
+    _open.clear();
+    _edges.clear();
+    _edges.push_back(area.top);
+    _edges.push_back(area.bottom);
+    for (const Area& overlap : _overlaps) {
+        _edges.push_back(overlap.top);
+        _edges.push_back(overlap.bottom);
+    }
+    std::sort(_edges.begin(), _edges.end());
+    _edges.erase(std::unique(_edges.begin(), _edges.end()), _edges.end());
+
+    // Strip by strip from the top, each cut where something in front begins or ends, with what spans the strip.
+    std::sort(_overlaps.begin(), _overlaps.end(), [](const Area& a, const Area& b) { return a.top < b.top; });
+    _spanning.clear();
+    std::size_t nextOverlap = 0;
+    for (std::size_t i = 0; i + 1 < _edges.size(); ++i) {
+        const double top = _edges[i], bottom = _edges[i + 1];
+        std::erase_if(_spanning, [top](const Area& overlap) { return overlap.bottom <= top; });
+        for (; nextOverlap < _overlaps.size() && _overlaps[nextOverlap].top <= top; ++nextOverlap)
+            _spanning.push_back(_overlaps[nextOverlap]);
+        _gaps.clear();
+        for (const Area& overlap : _spanning)
+            _gaps.push_back({overlap.left, overlap.right});
+        std::sort(_gaps.begin(), _gaps.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+        // Turns the covered stretches into the gaps between them, in place.
+        double reached = area.left;
+        std::size_t gapCount = 0;
+        for (std::size_t j = 0, count = _gaps.size(); j < count; ++j) {
+            const Coverage::Span covered = _gaps[j];
+            if (covered.left > reached + SLACK)
+                _gaps[gapCount++] = {reached, covered.left};
+            reached = std::max(reached, covered.right);
+        }
+        _gaps.resize(gapCount);
+        if (reached < area.right - SLACK)
+            _gaps.push_back({reached, area.right});
+        if (isWhole && !_gaps.empty())
+            return _uncovered.push_back(area);
+
+        const bool goesOn =
+            _gaps.size() == _open.size() &&
+            std::equal(_gaps.begin(), _gaps.end(), _open.begin(), [](const auto& gap, const Area& open) {
+                return gap.left == open.left && gap.right == open.right;
+            });
+        if (goesOn) {
+            for (Area& open : _open)
+                open.bottom = bottom;
             continue;
         }
-        rows = {std::min(rows.top, other->top), std::max(rows.bottom, other->bottom)};
-        other = _hidden.erase(other);
+        _uncovered.insert(_uncovered.end(), _open.begin(), _open.end());
+        _open.clear();
+        for (const Coverage::Span& gap : _gaps)
+            _open.push_back({gap.left, top, gap.right, bottom});
     }
-    _hidden.push_back(rows);
-}
-
-bool Trimmer::isHidden(const Rect& box) const {
-    return std::any_of(_hidden.begin(), _hidden.end(), [&](const Rows& rows) {
-        return rows.top <= box.y + SLACK && rows.bottom >= box.bottom() - SLACK;
-    });
+    _uncovered.insert(_uncovered.end(), _open.begin(), _open.end());
 }
 
 } // namespace engine

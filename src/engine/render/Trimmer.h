@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Cuts a picture's quads down to the parts that show: not transparent, and not behind something opaque that spans
-/// the whole stage, as the ground of a scenery row does. Filling pixels is what a phone's GPU runs out of first.
+/// Cuts a picture's quads down to the parts that show: not transparent, and not behind the opaque parts of what is
+/// drawn after them, as the ground of a nearer scenery row or the body of a soldier. Filling pixels is what a phone's
+/// GPU runs out of first.
 ///
 /// It also cuts repeating quads where they wrap, since WebGL 1 only wraps sheets whose sides are powers of two.
 class Trimmer {
@@ -41,24 +42,48 @@ public:
     const std::vector<Piece>& pieces() const { return _pieces; }
 
 private:
-    /// A strip of the stage from side to side.
-    struct Rows {
-        double top, bottom;
+    /// A part of the stage, by its edges.
+    struct Area {
+        double left, top, right, bottom;
     };
 
     void addSolid(const DrawQuad& quad);
     void addPicture(const DrawQuad& quad, const SheetImage& image);
-    void addPiece(Piece piece);
-    bool canHide(const DrawQuad& quad) const;
-    void hide(Rows rows);
-    bool isHidden(const Rect& box) const;
+    void addPiece(const Piece& piece);
+    void addCover(const Area& area);
+    std::size_t stripAt(double y) const;
+    /// What is in front of `area`, cut to it, in `_overlaps`.
+    void findOverlaps(const Area& area);
+    void addOverlap(const Area& cover, const Area& area);
+    /// The parts of `area` that nothing in `_overlaps` covers, in `_uncovered`; none if it is all covered. With
+    /// `isWhole`, only whether there are any: then `area` itself stands for them.
+    void findUncovered(const Area& area, bool isWhole);
 
     ImageSource _imageOf;
     Rect _stage;
-    /// Apart from each other.
-    std::vector<Rows> _hidden;
     std::vector<Figure> _figures;
     std::vector<Piece> _pieces;
+
+    /// Opaque parts of what has been trimmed, which hides what comes before it.
+    std::vector<Area> _cover;
+    /// For each strip of the stage, the areas in `_cover` that reach into it.
+    std::vector<std::vector<std::uint32_t>> _strips;
+    /// For each of `_cover`, the last search that met it.
+    std::vector<std::uint32_t> _metBy;
+    std::uint32_t _search = 0;
+    /// What is in front of the figure being trimmed, cut to its box.
+    std::vector<Area> _inFront;
+    /// The figure's own cover, which hides only what is behind it.
+    std::vector<Area> _newCover;
+
+    // Room for one search, kept between them.
+    std::vector<Area> _overlaps;
+    std::vector<double> _edges;
+    std::vector<Area> _uncovered;
+    std::vector<Area> _byRows;
+    std::vector<Area> _open;
+    std::vector<Area> _spanning;
+    std::vector<Coverage::Span> _gaps;
 };
 
 } // namespace engine
