@@ -13,6 +13,9 @@ class AtlasMap {
 public:
     void build(const std::string& key, const std::string& symbol, const AtlasOptions& options);
     void dispose(const std::string& key) { _atlases.erase(key); }
+    /// Has the pixels of the pictures built since the last call made ahead of their first frame, in the order in which
+    /// they were built, behind the next loading screen.
+    void makeAhead();
     bool isEmpty() const { return _atlases.empty(); }
 
     Texture texture(const std::string& key) const;
@@ -20,6 +23,7 @@ public:
 
 private:
     std::map<std::string, TextureAtlas> _atlases;
+    std::vector<Handle<Sheet>> _built;
 };
 
 } // namespace game

@@ -117,8 +117,6 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
     const engine::XmlFile description("the atlas of \"" + symbol + '"', describe(items));
     engine::TextureAtlas atlas(sheet, static_cast<int>(size.width), static_cast<int>(size.height),
                                options.repeat ? options.scaleFactor : 1, description.root("TextureAtlas"));
-    if (runtime.uploadSheet)
-        runtime.uploadSheet(*sheet);
     return atlas;
 }
 
