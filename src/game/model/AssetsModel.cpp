@@ -205,6 +205,11 @@ void AssetsModel::purgeIntroAtlases() {
         preinitializeAssetsDictionary.dispose(picture.key);
 }
 
+void AssetsModel::releaseIntroPixels() {
+    for (const Picture& picture : INTRO_PICTURES)
+        preinitializeAssetsDictionary.releasePixels(picture.key);
+}
+
 void AssetsModel::prepareGUIassets() {
     build(guiAssetsDictionary, GUI_PICTURES);
 }

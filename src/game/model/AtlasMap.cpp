@@ -17,6 +17,11 @@ void AtlasMap::makeAhead() {
     }
 }
 
+void AtlasMap::releasePixels(const std::string& key) {
+    if (const auto atlas = _atlases.find(key); atlas != _atlases.end())
+        atlas->second.sheet().gpuImage.reset();
+}
+
 Texture AtlasMap::texture(const std::string& key) const {
     if (const auto atlas = _atlases.find(key); atlas != _atlases.end()) {
         if (const std::vector<Texture> textures = atlas->second.getTextures("view"); !textures.empty())

@@ -16,6 +16,8 @@ public:
     /// Has the pixels of the pictures built since the last call made ahead of their first frame, in the order in which
     /// they were built, behind the next loading screen.
     void makeAhead();
+    /// Lets the GPU's copy of a picture go, for a picture that will not be shown again soon.
+    void releasePixels(const std::string& key);
     bool isEmpty() const { return _atlases.empty(); }
 
     Texture texture(const std::string& key) const;

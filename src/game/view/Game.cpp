@@ -83,6 +83,7 @@ void Game::preloadBackgroundAssets() {
     manager->enqueue("backgrounds");
     // The menus and the overlay show nothing before the main menu, and their pictures are made behind the loading
     // screen that comes before it, when the intro's are still there but no longer made.
+    assetsModel().releaseIntroPixels();
     assetsModel().guiAssetsDictionary.makeAhead();
     assetsModel().backgroundAssetsDictionary.makeAhead();
     manager->loadQueue({this, [this](double ratio) {
