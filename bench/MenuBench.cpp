@@ -18,11 +18,17 @@ class MenuScene {
 public:
     explicit MenuScene(const benchmark::State& state)
         : _size{static_cast<int>(state.range()), static_cast<int>(state.range() * 640 / 1136)} {
-        _host.shell().runtime().uploadSheet = [this](engine::Sheet& sheet) { _renderer.upload(sheet); };
+        engine::SheetQueue& sheets = _host.shell().runtime().sheets();
+        sheets.open();
         _host.step(120);
         _host.down(0, {});
         _host.up(0, {});
-        _host.step(120);
+        // The menus' sheets are made behind the loading screen that follows, as on the desktop.
+        for (int step = 0; step < 120; ++step) {
+            while (sheets.isWaiting())
+                _renderer.upload(*sheets.waiting().front().get());
+            _host.step(1);
+        }
         enter(ModelLocator::STATE_MAIN_MENU);
     }
 

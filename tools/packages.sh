@@ -12,6 +12,8 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(git ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 WEB_PACKAGES=(emscripten)
 BROWSER_TEST_PACKAGES=(chromium)
+# Two other games, whose memory bench/run measures beside the game's, and what measures it.
+BENCH_PACKAGES=(chromium-bsu starfighter time)
 
 # Installs those of the named packages that are missing.
 need_packages() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SheetQueue.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
@@ -49,8 +50,8 @@ public:
     void touch(const platform::TouchInput& input);
     void wheel(Point position, double notches);
     void editText(const platform::TextEdit& edit);
-    /// Tells the host of a new sheet, so that it can reach the GPU ahead of its first frame.
-    std::function<void(Sheet&)> uploadSheet;
+    /// The sheets that the host is to make ahead of their first frame.
+    SheetQueue& sheets() { return _sheets; }
 
     /// The look of the controls that are made from now on.
     Theme theme;
@@ -65,6 +66,7 @@ private:
     platform::Platform& _platform;
     Random _random;
     std::set<std::string> _missing;
+    SheetQueue _sheets;
     std::unique_ptr<FontRegistry> _fonts;
     std::unique_ptr<VectorLibrary> _symbols;
     Ref<Juggler> _juggler = make<Juggler>();

@@ -115,8 +115,7 @@ int AssetManager::loadAtlas(const std::string& path) {
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
-    if (const auto& upload = Runtime::current().uploadSheet)
-        upload(*sheet);
+    Runtime::current().sheets().add(*sheet);
     return picture.width() * picture.height();
 }
 

@@ -188,10 +188,20 @@ void Renderer::reserveIndices() {
 }
 
 const SheetImage& Renderer::upload(Sheet& sheet) {
-    const auto* image = dynamic_cast<const GlSheet*>(sheet.gpuImage.get());
-    if (!image || !image->belongsTo(_textures))
+    if (!isUploaded(sheet))
         sheet.gpuImage = std::make_unique<GlSheet>(sheet.makePixels(_sizeLimit), sheet.isPacked16, _textures);
     return static_cast<const SheetImage&>(*sheet.gpuImage);
+}
+
+const SheetImage& Renderer::upload(Sheet& sheet, const platform::Bitmap& pixels) {
+    if (!isUploaded(sheet))
+        sheet.gpuImage = std::make_unique<GlSheet>(pixels, sheet.isPacked16, _textures);
+    return static_cast<const SheetImage&>(*sheet.gpuImage);
+}
+
+bool Renderer::isUploaded(const Sheet& sheet) const {
+    const auto* image = dynamic_cast<const GlSheet*>(sheet.gpuImage.get());
+    return image && image->belongsTo(_textures);
 }
 
 void Renderer::draw(const std::vector<DrawQuad>& quads, Color background, const Viewport& viewport) {

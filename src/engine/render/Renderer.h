@@ -22,6 +22,11 @@ public:
 
     /// Brings a sheet to the GPU now, so that its first frame need not. Throws AssetError.
     const SheetImage& upload(Sheet& sheet);
+    /// The same with pixels that were made elsewhere, from the sheet's source and at sizeLimit(). They are left unused
+    /// if the sheet is on the GPU already.
+    const SheetImage& upload(Sheet& sheet, const platform::Bitmap& pixels);
+    /// What the sheets' sources are asked for.
+    int sizeLimit() const { return _sizeLimit; }
     /// Fills the whole surface: the quads over `background`, and black bars around them. Throws AssetError, or
     /// platform::NotReady before it has touched the surface.
     void draw(const std::vector<DrawQuad>& quads, Color background, const Viewport& viewport);
@@ -37,6 +42,7 @@ private:
     };
 
     static Program link(const char* variant);
+    bool isUploaded(const Sheet& sheet) const;
     void drawBatch(const Batch& batch);
     void reserveIndices();
 

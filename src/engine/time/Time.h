@@ -15,7 +15,7 @@ inline int toSteps(Seconds time) {
     return std::max(0, static_cast<int>(std::lround(time.count() * STEPS_PER_SECOND)));
 }
 
-inline Seconds toSeconds(int steps) {
+constexpr Seconds toSeconds(int steps) {
     return Seconds(static_cast<double>(steps) / STEPS_PER_SECOND);
 }
 

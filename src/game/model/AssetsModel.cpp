@@ -205,11 +205,17 @@ int AssetsModel::scaleFactor() {
 void AssetsModel::preinitializeAssets() {
     build(preinitializeAssetsDictionary, STARTUP_PICTURES);
     build(preinitializeAssetsDictionary, INTRO_PICTURES);
+    preinitializeAssetsDictionary.makeAhead();
 }
 
 void AssetsModel::purgeIntroAtlases() {
     for (const Picture& picture : INTRO_PICTURES)
         preinitializeAssetsDictionary.dispose(picture.key);
+}
+
+void AssetsModel::releaseIntroPixels() {
+    for (const Picture& picture : INTRO_PICTURES)
+        preinitializeAssetsDictionary.releasePixels(picture.key);
 }
 
 void AssetsModel::prepareGUIassets() {
@@ -226,14 +232,17 @@ void AssetsModel::prepareBackgroundAssets() {
 
 void AssetsModel::prepareLevel01assets() {
     build(level01Assets, LEVEL_1_PICTURES);
+    level01Assets.makeAhead();
 }
 
 void AssetsModel::prepareLevel02assets() {
     build(level02Assets, LEVEL_2_PICTURES);
+    level02Assets.makeAhead();
 }
 
 void AssetsModel::prepareLevel03assets() {
     build(level03Assets, LEVEL_3_PICTURES);
+    level03Assets.makeAhead();
 }
 
 void AssetsModel::initializeFontTexture() {

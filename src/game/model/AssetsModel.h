@@ -45,6 +45,8 @@ public:
 
     void preinitializeAssets();
     void purgeIntroAtlases();
+    /// The intro is over: its pictures need no place on the GPU while the next ones are made.
+    void releaseIntroPixels();
     void prepareGUIassets();
     void prepareBackgroundAssets();
     void prepareLevel01assets();

@@ -119,8 +119,6 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
     engine::TextureAtlas atlas(sheet, static_cast<int>(size.width), static_cast<int>(size.height),
                                (options.repeat ? options.scaleFactor : 1) * options.density,
                                description.root("TextureAtlas"));
-    if (runtime.uploadSheet)
-        runtime.uploadSheet(*sheet);
     return atlas;
 }
 

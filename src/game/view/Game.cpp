@@ -17,6 +17,8 @@ namespace game {
 namespace {
 
 constexpr Seconds LOADER_POLL = 0.5s;
+/// Once the load is in, only the host's pictures hold the loading screen, and it goes as soon as they are made.
+constexpr Seconds SHEETS_POLL = toSeconds(1);
 constexpr Seconds SECOND_BACK_PRESS_WINDOW = 2.7s;
 
 Ref<AMission> makeMission(ScreenState state) {
@@ -79,6 +81,11 @@ void Game::onComplete() {
 void Game::preloadBackgroundAssets() {
     const auto manager = assetsModel().aManagerHelper = make<AssetManager>(AssetsModel::scaleFactor());
     manager->enqueue("backgrounds");
+    // The menus and the overlay show nothing before the main menu, and their pictures are made behind the loading
+    // screen that comes before it, when the intro's are still there but no longer made.
+    assetsModel().releaseIntroPixels();
+    assetsModel().guiAssetsDictionary.makeAhead();
+    assetsModel().backgroundAssetsDictionary.makeAhead();
     manager->loadQueue({this, [this](double ratio) {
                             if (ratio < 1)
                                 return;
@@ -184,16 +191,19 @@ void Game::showLoader() {
     _splashScreenBg = addChild(makeScreenQuad(isFirstLoad ? WHITE : BLACK));
     _splashScreen = addChild(assetsModel().preinitializeAssetsDictionary.image("SplashScreenLoading"));
     centerOnScreen(*_splashScreen);
-    pollLoader();
+    pollLoader(LOADER_POLL);
 }
 
-void Game::pollLoader() {
-    _delay = rootJuggler().delayCall(LOADER_POLL, {this, [this] { checkLoaderComplete(); }});
+void Game::pollLoader(Seconds delay) {
+    _delay = rootJuggler().delayCall(delay, {this, [this] { checkLoaderComplete(); }});
 }
 
 void Game::checkLoaderComplete() {
-    if (!std::exchange(model().backgroundAssetsReady, false))
-        return pollLoader();
+    if (!model().backgroundAssetsReady)
+        return pollLoader(LOADER_POLL);
+    if (Runtime::current().sheets().isWaiting())
+        return pollLoader(SHEETS_POLL);
+    model().backgroundAssetsReady = false;
     hideLoader();
     setState(model().setToState);
     model().setToState = {};

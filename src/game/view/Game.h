@@ -37,7 +37,7 @@ private:
     void garbageIntro();
 
     void showLoader();
-    void pollLoader();
+    void pollLoader(Seconds delay);
     void checkLoaderComplete();
     void hideLoader();
 

@@ -9,11 +9,10 @@ Shell::Shell(const Services& services, const platform::Settings& settings)
       _overlay(engine::make<engine::Stage>(_device.screenSize().width, _device.screenSize().height)),
       _adverts(*_overlay, !settings.bannerAdUnit.empty() || !settings.interstitialAdUnit.empty()),
       _platform{_device,  services.files, services.rasterizer, services.audio, services.storage, services.network,
-                _adverts, settings} {
-    _runtime.uploadSheet = [this](engine::Sheet& sheet) {
-        std::erase_if(_sheets, std::logical_not());
-        _sheets.emplace_back(&sheet);
-    };
+                _adverts, settings},
+      _sheetMaker(_runtime.sheets(), services.pixelWorkers) {
+    if (services.makesSheetsAhead)
+        _runtime.sheets().open();
     _main = engine::make<game::Main>();
     _main->init();
     _device.onToast = [this](const std::string& text) { _toast.show(text); };
@@ -99,16 +98,8 @@ void Shell::draw(engine::Renderer& renderer, const engine::Viewport& viewport) {
     renderer.draw(picture(), _runtime.stage().color, viewport);
 }
 
-void Shell::uploadSheets(engine::Renderer& renderer) {
-    try {
-        for (const engine::Handle<engine::Sheet>& sheet : _sheets) {
-            if (sheet)
-                renderer.upload(*sheet.get());
-        }
-    } catch (const platform::NotReady&) {
-        // That sheet and those after it are tried again after the next frame: a host that decodes its drawings as
-        // they are asked for then decodes them a few at a time.
-    }
+void Shell::uploadSheets(engine::Renderer& renderer, SheetMaker::Clock::duration budget) {
+    _sheetMaker.work(renderer, budget);
 }
 
 } // namespace host

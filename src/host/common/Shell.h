@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "host/common/HostDevice.h"
 #include "host/common/Loudspeaker.h"
+#include "host/common/SheetMaker.h"
 #include "host/common/StandInAdverts.h"
 #include "host/common/Toast.h"
 
@@ -21,6 +22,10 @@ struct Services {
     Loudspeaker& audio;
     platform::Storage& storage;
     platform::Network& network;
+    /// Where sheets' pixels are made ahead of their first frame; without any, they are made between frames.
+    PixelWorkers* pixelWorkers = nullptr;
+    /// A host that draws only now and then, as a script does, has each sheet made when it is first drawn.
+    bool makesSheetsAhead = true;
 };
 
 /// One running game, with the toast and the adverts over it. A host feeds it time and input, and has it drawn.
@@ -45,10 +50,13 @@ public:
     /// Everything on the screen, back to front; it holds until the next call on the shell.
     const std::vector<engine::DrawQuad>& picture();
     void draw(engine::Renderer& renderer, const engine::Viewport& viewport);
-    /// Brings the sheets that are not on the screen yet to the GPU, so that none holds up the frame in which it first
-    /// shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers. A sheet
-    /// whose drawings are not ready waits for a later call.
-    void uploadSheets(engine::Renderer& renderer);
+    /// Brings some of the sheets that are not on the screen yet to the GPU, so that none holds up the frame in which it
+    /// first shows. Called once a frame is out, it lets a loading screen be seen before the work that it covers, and
+    /// spends about `budget` on them. A sheet whose drawings are not ready waits for a later call.
+    void uploadSheets(engine::Renderer& renderer, SheetMaker::Clock::duration budget = SHEET_BUDGET);
+
+    /// Leaves a frame of 60 Hz more than half of its time for the step and the drawing.
+    static constexpr SheetMaker::Clock::duration SHEET_BUDGET = std::chrono::milliseconds(6);
 
     engine::Runtime& runtime() { return _runtime; }
     const engine::Stage& overlay() const { return *_overlay; }
@@ -65,8 +73,8 @@ private:
     Toast _toast{*_overlay};
     StandInAdverts _adverts;
     platform::Platform _platform;
-    std::vector<engine::Handle<engine::Sheet>> _sheets;
     engine::Runtime _runtime{_platform};
+    SheetMaker _sheetMaker;
     engine::Ref<game::Main> _main;
     std::vector<engine::DrawQuad> _picture;
     bool _isActive = true;

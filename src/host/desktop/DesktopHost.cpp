@@ -27,7 +27,7 @@ DesktopHost::DesktopHost(DesktopOptions options)
       _window(options.windowSize, options.isFullScreen, options.isVerbose), _device(_window, options),
       _audio(openAudio(_files, _device, options.isVerbose)), _storage(options.dataFolder, _device.warner()),
       _network(options.dataFolder, options.settings, _device.warner()),
-      _shell({_device, _files, _rasterizer, *_audio, _storage, _network}, options.settings) {
+      _shell({_device, _files, _rasterizer, *_audio, _storage, _network, &_pixelThreads}, options.settings) {
     // Left to itself the allocator learns to keep picture-sized blocks, and never gives a mission's memory back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
@@ -76,8 +76,13 @@ void DesktopHost::advance() {
 }
 
 void DesktopHost::draw() {
+    const std::size_t sheetsBefore = _renderer.sheetCount();
     _shell.draw(_renderer, _window.viewport());
     _window.present();
+    // A sheet that was not ready held the frame up, and the screen stood still meanwhile; the game does too, rather
+    // than jump ahead.
+    if (_renderer.sheetCount() > sheetsBefore)
+        _clock.pause();
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "host/desktop/DesktopDevice.h"
 #include "host/native/DiskFiles.h"
 #include "host/native/FileStorage.h"
+#include "host/native/PixelThreads.h"
 #include "host/native/RsvgRasterizer.h"
 #include "host/network/NativeNetwork.h"
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<Loudspeaker> _audio;
     FileStorage _storage;
     NativeNetwork _network;
+    PixelThreads _pixelThreads;
     Shell _shell;
     StepClock _clock;
 };

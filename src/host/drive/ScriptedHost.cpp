@@ -80,7 +80,7 @@ struct ScriptedHost::Parts {
     NativeNetwork network{dataFolder, settings, device.warner()};
     std::optional<OffscreenSurface> surface;
     std::optional<engine::Renderer> renderer;
-    Shell shell{{device, files, rasterizer, audio, storage, network}, settings};
+    Shell shell{{device, files, rasterizer, audio, storage, network, nullptr, false}, settings};
     std::int64_t steps = 0;
 };
 

@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr Seconds POLL = 2s;
+/// Once the mission is ready, only the host's pictures hold the card, and it goes as soon as they are made.
+constexpr Seconds SHEETS_POLL = toSeconds(1);
 
 } // namespace
 
@@ -34,6 +36,8 @@ void LoadingCards::checkForAssetsComplete() {
     const auto pollAgain = [this] { checkForAssetsComplete(); };
     if (!model().backgroundAssetsReady)
         return _steps.after(POLL, pollAgain);
+    if (Runtime::current().sheets().isWaiting())
+        return _steps.after(SHEETS_POLL, pollAgain);
     // The first poll comes even during a pause. The intro would then take the pause menu away and leave it paused.
     if (OverlaySteps::mission()->isPause())
         return _steps.after(0s, pollAgain);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/display/Texture.h"
+
+#include <deque>
+
+namespace engine {
+
+/// Sheets whose pixels are to be made ahead of their first frame, oldest first.
+///
+/// The game adds a sheet once it knows that the sheet will be shown, and a loading screen stays up while any sheet
+/// waits. A host that makes sheets ahead opens the queue and takes them from it between frames. On any other, such as
+/// a script that draws nothing, the queue keeps nothing, and nothing ever waits.
+class SheetQueue {
+public:
+    void open() { _isOpen = true; }
+
+    /// Does nothing for a sheet that has its pixels already.
+    void add(Sheet& sheet);
+    /// Whether a sheet that was added is still there and lacks its pixels.
+    bool isWaiting() { return !waiting().empty(); }
+    /// Those sheets, oldest first.
+    const std::deque<Handle<Sheet>>& waiting();
+
+private:
+    std::deque<Handle<Sheet>> _sheets;
+    bool _isOpen = false;
+};
+
+} // namespace engine
