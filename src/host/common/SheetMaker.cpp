@@ -19,16 +19,11 @@ void SheetMaker::work(engine::Renderer& renderer, Clock::duration budget) {
     const auto mayGoOn = [&] { return !hasTakenOne || Clock::now() < deadline; };
 
     if (!_workers) {
-        // Each sheet once a call. A host that decodes its drawings as they are asked for has a sheet that is not ready
-        // for a later call, and meanwhile decodes what the sheets after it ask for.
-        const std::vector<engine::Handle<engine::Sheet>> waiting(_queue.waiting().begin(), _queue.waiting().end());
-        for (auto sheet = waiting.begin(); sheet != waiting.end() && mayGoOn(); ++sheet) {
-            try {
-                if (*sheet)
-                    renderer.upload(*sheet->get());
-            } catch (const platform::NotReady&) {
-            }
-            hasTakenOne = true;
+        try {
+            for (; _queue.isWaiting() && mayGoOn(); hasTakenOne = true)
+                renderer.upload(*_queue.waiting().front().get());
+        } catch (const platform::NotReady&) {
+            // A host that decodes its drawings as they are asked for has them for a later frame.
         }
         return;
     }
