@@ -53,6 +53,20 @@ TEST_F(RenderedPixelsTest, BlendsPremultipliedPicturesInOrderBetweenBars) {
     EXPECT_TRUE(shows(350, 150, {0, 0, 0, 255}));
 }
 
+TEST_F(RenderedPixelsTest, AColourOverTheWholeStageTintsWhatIsBeneathItAndNothingElse) {
+    stage = make<Stage>(100, 100);
+    stage->color = WHITE;
+    stage->addChild(make<Image>(plainTexture(50, 50, {128, 0, 0, 128})));
+    stage->addChild(make<Quad>(100, 100, 0x0000FF))->alpha = 0.5;
+    stage->addChild(make<Quad>(10, 10, 0x00FF00))->moveTo({80, 80});
+    draw();
+    EXPECT_TRUE(shows(80, 30, {127, 63, 191, 255}));
+    EXPECT_TRUE(shows(275, 30, {127, 127, 255, 255}));
+    EXPECT_TRUE(shows(305, 255, {0, 255, 0, 255}));
+    EXPECT_TRUE(shows(10, 150, {0, 0, 0, 255}));
+    EXPECT_TRUE(shows(390, 150, {0, 0, 0, 255}));
+}
+
 TEST_F(RenderedPixelsTest, TrimmingWrappingAndMirroringChangeNoPixel) {
     // Neither side is a power of two. Hills with a hole in them, and stray dots in the sky.
     constexpr int TILE = 250;

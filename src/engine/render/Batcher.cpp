@@ -15,14 +15,6 @@ const SheetImage& measure(Sheet& sheet) {
     return static_cast<const SheetImage&>(*sheet.gpuImage);
 }
 
-std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
-    alpha = std::min(alpha, 1.0);
-    const auto channel = [alpha](Color value) {
-        return static_cast<std::uint8_t>(std::lround((value & 0xFF) * alpha));
-    };
-    return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
-}
-
 /// In texels. At four texels a pixel the samples lie 0.5 and 1.5 off its centre, and weigh each row and column alike.
 /// The spread stops there, short of the neighbours on the sheet.
 double spread(double texelsPerPixel) {
@@ -37,11 +29,12 @@ const Frame& Batcher::build(const std::vector<DrawQuad>& quads, const Rect& stag
     _trimmer.trim(quads, stage);
     _frame.batches.clear();
     _frame.filledArea = 0;
+    _frame.backgroundWash = _trimmer.backgroundWash();
     _batchBounds.clear();
     _figureBatches.clear();
 
     for (const Trimmer::Figure& figure : _trimmer.figures()) {
-        _figureBatches.push_back(batchFor(figure.image, figure.quad->box));
+        _figureBatches.push_back(batchFor(figure));
         _frame.batches[_figureBatches.back()].quadCount += figure.endPiece - figure.firstPiece;
     }
     // Each batch now knows its room, and counts again as it is filled.
@@ -56,10 +49,14 @@ const Frame& Batcher::build(const std::vector<DrawQuad>& quads, const Rect& stag
     return _frame;
 }
 
-std::size_t Batcher::batchFor(const SheetImage* image, const Rect& box) {
+std::size_t Batcher::batchFor(const Trimmer::Figure& figure) {
     std::vector<Batch>& batches = _frame.batches;
-    // Drawing a figure early changes nothing as long as it overlaps nothing that it passes.
+    const SheetImage* image = figure.image;
+    const Rect& box = figure.quad->box;
+    // Drawing a figure early changes nothing as long as it overlaps nothing that it passes, and no wash lies between.
     for (std::size_t i = batches.size(); i-- > 0 && batches.size() - i <= LOOK_BACK;) {
+        if (batches[i].wash != figure.wash)
+            break;
         if (batches[i].image == image) {
             _batchBounds[i] = _batchBounds[i].united(box);
             return i;
@@ -67,7 +64,7 @@ std::size_t Batcher::batchFor(const SheetImage* image, const Rect& box) {
         if (_batchBounds[i].overlaps(box))
             break;
     }
-    batches.push_back({.image = image});
+    batches.push_back({.image = image, .wash = figure.wash});
     _batchBounds.push_back(box);
     return batches.size() - 1;
 }

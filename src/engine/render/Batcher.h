@@ -24,6 +24,8 @@ struct Batch {
     bool shrinks = false;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    /// Over each of its colours.
+    Wash wash;
 };
 
 struct Frame {
@@ -32,6 +34,8 @@ struct Frame {
     std::vector<Batch> batches;
     /// In stage pixels.
     double filledArea = 0;
+    /// Over the background.
+    Wash backgroundWash;
 };
 
 /// Turns a stage's quads into as few draw calls and filled pixels as it can. It needs no GPU.
@@ -45,7 +49,7 @@ public:
     const Frame& build(const std::vector<DrawQuad>& quads, const Rect& stage, double zoom = 1);
 
 private:
-    std::size_t batchFor(const SheetImage* image, const Rect& box);
+    std::size_t batchFor(const Trimmer::Figure& figure);
     void write(const Trimmer::Figure& figure, Batch& batch, double zoom);
 
     Trimmer _trimmer;

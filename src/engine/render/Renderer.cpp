@@ -36,6 +36,7 @@ constexpr const char* FRAGMENT_SHADER = R"(
     precision mediump float;
     #endif
     uniform sampler2D sheet;
+    uniform vec4 wash;
     varying vec4 place;
     varying vec4 color;
     void main() {
@@ -49,6 +50,8 @@ constexpr const char* FRAGMENT_SHADER = R"(
         gl_FragColor = color * 0.25 * (texture2D(sheet, place.xy + one) + texture2D(sheet, place.xy - one)
                                        + texture2D(sheet, place.xy + other) + texture2D(sheet, place.xy - other));
     #endif
+        // What a translucent colour over the whole stage, drawn later, would have made of this.
+        gl_FragColor.rgb = gl_FragColor.rgb * (1.0 - wash.a) + wash.rgb * gl_FragColor.a;
     })";
 
 using TextureNames = std::set<unsigned>;
@@ -121,9 +124,18 @@ void pointAtQuad(std::size_t quad) {
     point(TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void clear(Color color) {
+/// `color` under `wash`.
+std::array<float, 3> washed(Color color, const Wash& wash) {
     const auto channel = [](Color value) { return static_cast<float>(value & 0xFF) / 255; };
-    glClearColor(channel(color >> 16), channel(color >> 8), channel(color), 1);
+    const std::array<float, 3> plain{channel(color >> 16), channel(color >> 8), channel(color)};
+    std::array<float, 3> result{};
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = plain[i] * (1 - wash.alpha) + wash.color[i];
+    return result;
+}
+
+void clear(const std::array<float, 3>& color) {
+    glClearColor(color[0], color[1], color[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -171,7 +183,7 @@ Renderer::Program Renderer::link(const char* variant) {
         glGetProgramInfoLog(program, log.size(), nullptr, log.data());
         throw std::runtime_error(std::string("the graphics driver refused a shader: ") + log.data());
     }
-    return {program, glGetUniformLocation(program, "stageScale")};
+    return {program, glGetUniformLocation(program, "stageScale"), glGetUniformLocation(program, "wash")};
 }
 
 void Renderer::reserveIndices() {
@@ -210,11 +222,13 @@ void Renderer::draw(const std::vector<DrawQuad>& quads, Color background, const 
     const Rect& box = viewport.box;
     const GLint left = GLint(box.x), bottom = GLint(viewport.surface.height - box.bottom());
     glViewport(left, bottom, GLsizei(box.width), GLsizei(box.height));
-    clear(BLACK);
-    if (background != BLACK) {
+    // The bars lie outside the stage, and so outside its washes.
+    const std::array<float, 3> bars{}, ground = washed(background, frame.backgroundWash);
+    clear(bars);
+    if (ground != bars) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(left, bottom, GLsizei(box.width), GLsizei(box.height));
-        clear(background);
+        clear(ground);
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -229,7 +243,10 @@ void Renderer::draw(const std::vector<DrawQuad>& quads, Color background, const 
 }
 
 void Renderer::drawBatch(const Batch& batch) {
-    glUseProgram(!batch.image ? _solid.name : batch.shrinks ? _shrinking.name : _plain.name);
+    const Program& program = !batch.image ? _solid : batch.shrinks ? _shrinking : _plain;
+    glUseProgram(program.name);
+    const Wash& wash = batch.wash;
+    glUniform4f(program.wash, wash.color[0], wash.color[1], wash.color[2], wash.alpha);
     if (batch.image)
         static_cast<const GlSheet*>(batch.image)->bind();
     for (std::size_t done = 0; done < batch.quadCount; done += QUADS_PER_CALL) {

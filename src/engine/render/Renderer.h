@@ -39,6 +39,7 @@ private:
     struct Program {
         unsigned name = 0;
         int stageScale = -1;
+        int wash = -1;
     };
 
     static Program link(const char* variant);

@@ -55,6 +55,21 @@ double between(double at, double start, double end, double low, double high) {
 
 } // namespace
 
+std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
+    alpha = std::min(alpha, 1.0);
+    const auto channel = [alpha](Color value) {
+        return static_cast<std::uint8_t>(std::lround((value & 0xFF) * alpha));
+    };
+    return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
+}
+
+Wash Wash::over(const Wash& below) const {
+    Wash both{.alpha = alpha + (1 - alpha) * below.alpha};
+    for (std::size_t i = 0; i < color.size(); ++i)
+        both.color[i] = color[i] + (1 - alpha) * below.color[i];
+    return both;
+}
+
 void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
     _stage = stage;
     _figures.clear();
@@ -62,6 +77,7 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
     _cover.clear();
     _metBy.clear();
     _search = 0;
+    _wash = {};
     _strips.resize(static_cast<std::size_t>(std::max(1.0, std::ceil(stage.height / STRIP))));
     for (std::vector<std::uint32_t>& strip : _strips)
         strip.clear();
@@ -70,6 +86,12 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
         if (quad->alpha <= 0)
             continue;
+        if (isWash(*quad)) {
+            // As the GPU would have had it.
+            const std::array<std::uint8_t, 4> color = premultiplied(quad->color, quad->alpha);
+            _wash = _wash.over({{color[0] / 255.0F, color[1] / 255.0F, color[2] / 255.0F}, color[3] / 255.0F});
+            continue;
+        }
         const Area box{quad->box.x, quad->box.y, quad->box.right(), quad->box.bottom()};
         findOverlaps(box);
         double overlapping = 0;
@@ -82,7 +104,7 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
         }
         std::swap(_inFront, _overlaps);
         std::sort(_inFront.begin(), _inFront.end(), [](const Area& a, const Area& b) { return a.top < b.top; });
-        Figure figure{&*quad, quad->sheet ? &_imageOf(*quad->sheet) : nullptr, _pieces.size()};
+        Figure figure{&*quad, quad->sheet ? &_imageOf(*quad->sheet) : nullptr, _pieces.size(), 0, _wash};
         _newCover.clear();
         if (figure.image)
             addPicture(*quad, *figure.image);
@@ -95,6 +117,12 @@ void Trimmer::trim(const std::vector<DrawQuad>& quads, const Rect& stage) {
             _figures.push_back(figure);
     }
     std::reverse(_figures.begin(), _figures.end());
+}
+
+bool Trimmer::isWash(const DrawQuad& quad) const {
+    const Rect& box = quad.box;
+    return !quad.sheet && quad.alpha < 1 && box.x <= _stage.x && box.y <= _stage.y && box.right() >= _stage.right() &&
+           box.bottom() >= _stage.bottom();
 }
 
 void Trimmer::addSolid(const DrawQuad& quad) {

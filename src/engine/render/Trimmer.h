@@ -3,14 +3,31 @@
 #include "engine/display/Painter.h"
 #include "engine/render/SheetImage.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
 namespace engine {
 
+/// A quad's colour as the GPU gets it: premultiplied by its opacity, a byte a channel.
+std::array<std::uint8_t, 4> premultiplied(Color color, double alpha);
+
+/// A translucent colour over the whole stage, premultiplied, a channel from 0 to 1. Over an opaque picture it is the
+/// same to lay it on top as to turn each colour `rgb` of opacity `a` beneath it into `(1 - alpha)·rgb + colour·a`,
+/// which fills no pixel again.
+struct Wash {
+    std::array<float, 3> color{};
+    float alpha = 0;
+
+    /// This wash laid over `below`, as one.
+    Wash over(const Wash& below) const;
+    bool operator==(const Wash&) const = default;
+};
+
 /// Cuts a picture's quads down to the parts that show: not transparent, and not behind the opaque parts of what is
 /// drawn after them, as the ground of a nearer scenery row or the body of a soldier. Filling pixels is what a phone's
-/// GPU runs out of first.
+/// GPU runs out of first. A translucent solid colour over the whole stage, as a flash, is not drawn at all but folded
+/// into the washes of the figures beneath it.
 ///
 /// It also cuts repeating quads where they wrap, since WebGL 1 only wraps sheets whose sides are powers of two.
 class Trimmer {
@@ -24,6 +41,8 @@ public:
         const SheetImage* image = nullptr;
         std::size_t firstPiece = 0;
         std::size_t endPiece = 0;
+        /// What is laid over the figure by the washes drawn after it.
+        Wash wash;
     };
 
     struct Piece {
@@ -40,6 +59,8 @@ public:
     /// Back to front.
     const std::vector<Figure>& figures() const { return _figures; }
     const std::vector<Piece>& pieces() const { return _pieces; }
+    /// What the washes lay over the background.
+    const Wash& backgroundWash() const { return _wash; }
 
 private:
     /// A part of the stage, by its edges.
@@ -47,6 +68,7 @@ private:
         double left, top, right, bottom;
     };
 
+    bool isWash(const DrawQuad& quad) const;
     void addSolid(const DrawQuad& quad);
     void addPicture(const DrawQuad& quad, const SheetImage& image);
     void addPiece(const Piece& piece);
@@ -63,6 +85,8 @@ private:
     Rect _stage;
     std::vector<Figure> _figures;
     std::vector<Piece> _pieces;
+    /// Those of the quads trimmed so far, as one.
+    Wash _wash;
 
     /// Opaque parts of what has been trimmed, which hides what comes before it.
     std::vector<Area> _cover;
