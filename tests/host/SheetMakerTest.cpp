@@ -1,0 +1,83 @@
+#include "host/common/SheetMaker.h"
+
+#include "engine/assets/Pixels.h"
+#include "engine/assets/SheetQueue.h"
+#include "host/drive/OffscreenSurface.h"
+#include "platform/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Runs each job at once, on the caller's thread.
+struct AtOnce final : PixelWorkers {
+    std::future<platform::Bitmap> start(Job job) override {
+        std::promise<platform::Bitmap> pixels;
+        pixels.set_value(job());
+        return pixels.get_future();
+    }
+    int count() const override { return 2; }
+};
+
+class SheetMakerTest : public ::testing::Test {
+protected:
+    SheetMakerTest() { queue.open(); }
+
+    /// A sheet that counts how often its pixels were asked for, and has none while `isReady` is false.
+    engine::Ref<engine::Sheet> sheet(int& asked, const bool& isReady = ALWAYS) {
+        auto made = engine::make<engine::Sheet>([&asked, &isReady](int /*sizeLimit*/) {
+            ++asked;
+            if (!isReady)
+                throw platform::NotReady("not decoded yet");
+            return engine::clearBitmap(4, 4);
+        });
+        queue.add(*made);
+        return made;
+    }
+
+    static constexpr bool ALWAYS = true;
+    OffscreenSurface surface{16, 16};
+    engine::Renderer renderer;
+    engine::SheetQueue queue;
+};
+
+TEST_F(SheetMakerTest, MakesOneSheetACallWhenTheBudgetIsSpentAndAllInTheirOrder) {
+    AtOnce atOnce;
+    for (PixelWorkers* workers : {static_cast<PixelWorkers*>(nullptr), static_cast<PixelWorkers*>(&atOnce)}) {
+        int first = 0, second = 0, third = 0;
+        const auto sheets = {sheet(first), sheet(second), sheet(third)};
+        SheetMaker maker(queue, workers);
+        maker.work(renderer, 0s);
+        EXPECT_EQ(first, 1);
+        EXPECT_TRUE(queue.isWaiting());
+        for (int call = 0; call < 3; ++call)
+            maker.work(renderer, 0s);
+        EXPECT_FALSE(queue.isWaiting());
+        EXPECT_EQ(first + second + third, 3) << "each sheet is made once";
+        for (const auto& made : sheets)
+            EXPECT_TRUE(made->gpuImage);
+    }
+}
+
+TEST_F(SheetMakerTest, ASheetWhoseDrawingsAreNotReadyWaitsForALaterCall) {
+    int first = 0, second = 0;
+    bool isReady = false;
+    const auto waiting = sheet(first, isReady), next = sheet(second);
+    SheetMaker maker(queue, nullptr);
+    maker.work(renderer, 1s);
+    EXPECT_FALSE(waiting->gpuImage);
+    EXPECT_EQ(second, 0) << "the sheets keep their order";
+    isReady = true;
+    maker.work(renderer, 1s);
+    EXPECT_TRUE(waiting->gpuImage);
+    EXPECT_TRUE(next->gpuImage);
+    EXPECT_FALSE(queue.isWaiting());
+}
+
+} // namespace
+} // namespace host
