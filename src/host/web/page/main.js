@@ -20,6 +20,8 @@ function requireWebGl() {
   if (!window.WebAssembly) throw new Error('this browser has no WebAssembly');
   const context = document.createElement('canvas').getContext('webgl');
   if (!context) throw new Error('this browser has no WebGL, or has it turned off');
+  // Else this one would hold a context of its own in the GPU process beside the game's, until it is collected.
+  context.getExtension('WEBGL_lose_context')?.loseContext();
 }
 
 // Each promise moves the bar by its weight.
