@@ -82,6 +82,7 @@ public:
 
     bool belongsTo(const std::shared_ptr<TextureNames>& owner) const { return _owner.lock() == owner; }
     void bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+    GLuint name() const { return _name; }
 
 private:
     static std::vector<std::uint16_t> pack(const platform::Bitmap& bitmap) {
@@ -141,6 +142,50 @@ void clear(const std::array<float, 3>& color) {
 
 } // namespace
 
+/// A browser's GL may keep an upload's pixels staged until its texture is first drawn, and a sheet that was made well
+/// ahead of its first frame was seen to cost the GPU process far more than its texture. So each sheet is drawn once as
+/// soon as it is made: by a triangle that covers nothing, onto a target of its own, so that the canvas is left as it
+/// is.
+class Landing {
+public:
+    Landing() {
+        glGenTextures(1, &_target);
+        glBindTexture(GL_TEXTURE_2D, _target);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _target, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const std::array<Vertex, 3> nowhere{};
+        glGenBuffers(1, &_vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(nowhere), nowhere.data(), GL_STATIC_DRAW);
+    }
+    Landing(const Landing&) = delete;
+    Landing& operator=(const Landing&) = delete;
+    ~Landing() {
+        glDeleteBuffers(1, &_vertices);
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_target);
+    }
+
+    /// Leaves the program in use and the landing's vertices bound.
+    void land(GLuint texture, GLuint program) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glUseProgram(program);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        pointAtQuad(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+private:
+    GLuint _target = 0;
+    GLuint _framebuffer = 0;
+    GLuint _vertices = 0;
+};
+
 Renderer::Renderer()
     : _batcher([this](Sheet& sheet) -> const SheetImage& { return upload(sheet); }), _solid(link("SOLID")),
       _plain(link("PLAIN")), _shrinking(link("SHRINKING")) {
@@ -156,6 +201,8 @@ Renderer::Renderer()
     for (const Attribute attribute : {POSITION, SAMPLING, TINT})
         glEnableVertexAttribArray(attribute);
     reserveIndices();
+    _landing = std::make_unique<Landing>();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
 }
 
 Renderer::~Renderer() {
@@ -201,14 +248,21 @@ void Renderer::reserveIndices() {
 
 const SheetImage& Renderer::upload(Sheet& sheet) {
     if (!isUploaded(sheet))
-        sheet.gpuImage = std::make_unique<GlSheet>(sheet.makePixels(_sizeLimit), sheet.isPacked16, _textures);
+        adopt(sheet, sheet.makePixels(_sizeLimit));
     return static_cast<const SheetImage&>(*sheet.gpuImage);
 }
 
 const SheetImage& Renderer::upload(Sheet& sheet, const platform::Bitmap& pixels) {
     if (!isUploaded(sheet))
-        sheet.gpuImage = std::make_unique<GlSheet>(pixels, sheet.isPacked16, _textures);
+        adopt(sheet, pixels);
     return static_cast<const SheetImage&>(*sheet.gpuImage);
+}
+
+void Renderer::adopt(Sheet& sheet, const platform::Bitmap& pixels) {
+    auto image = std::make_unique<GlSheet>(pixels, sheet.isPacked16, _textures);
+    _landing->land(image->name(), _plain.name);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    sheet.gpuImage = std::move(image);
 }
 
 bool Renderer::isUploaded(const Sheet& sheet) const {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Landing;
+
 /// Draws with OpenGL ES 2. The host keeps one context current from the renderer's construction to its end.
 ///
 /// When the context is lost, the host drops the renderer and makes another for the new context. Each sheet is then
@@ -46,6 +48,7 @@ private:
     bool isUploaded(const Sheet& sheet) const;
     void drawBatch(const Batch& batch);
     void reserveIndices();
+    void adopt(Sheet& sheet, const platform::Bitmap& pixels);
 
     Batcher _batcher;
     /// The sheets watch this, to learn whether their texture is still there.
@@ -53,6 +56,7 @@ private:
     Program _solid, _plain, _shrinking;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    std::unique_ptr<Landing> _landing;
     int _sizeLimit = 0;
 };
 
