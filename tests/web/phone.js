@@ -40,13 +40,13 @@ export function filesIn(folder) {
 
 // The names of the sounds by their files' hashes.
 function soundNames() {
-  const files = ['sounds', 'backgrounds', 'level1s'].flatMap(filesIn);
+  const files = ['sounds', 'backgrounds', 'level1s', 'level2s', 'level3s'].flatMap(filesIn);
   const hashOf = (file) => createHash('sha1').update(fs.readFileSync(file)).digest('hex');
   return Object.fromEntries(files.map((file) => [hashOf(file), path.parse(file).name]));
 }
 
 // Runs in the page. The game's time passes only when the test says so, however slow the machine, the test hears what
-// is really played, and counts the textures' bytes and when the game last drew.
+// is really played, and counts the textures' bytes, keeps what the game last drew and when.
 function instrument({ names, holdsTime }) {
   const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
   const requestFrame = requestAnimationFrame.bind(window);
@@ -82,11 +82,53 @@ function instrument({ names, holdsTime }) {
     if (args.length === 9) textures.set(texture, args[3] * args[4] * (bytesPerTexel[args[7]] ?? 4));
     return texImage2D.apply(this, args);
   };
-  const { drawElements } = gl;
+  // What the last frame drew, kept as it came so that it costs little, and turned into quads when the test looks.
+  const { bufferData, vertexAttribPointer, uniform2f, drawElements } = gl;
+  const drawn = { vertices: new Float32Array(0), calls: [], firstQuad: 0, designPerPixel: 1 };
+  // A frame begins by sending all its vertices.
+  gl.bufferData = function (target, data, ...rest) {
+    if (target === this.ARRAY_BUFFER && ArrayBuffer.isView(data)) {
+      const floats = new Float32Array(data.buffer, data.byteOffset, data.byteLength / 4);
+      if (drawn.vertices.length < floats.length) drawn.vertices = new Float32Array(floats.length * 2);
+      drawn.vertices.set(floats);
+      drawn.calls.length = 0;
+    }
+    return bufferData.call(this, target, data, ...rest);
+  };
+  gl.vertexAttribPointer = function (index, size, type, normalized, stride, offset) {
+    if (index === 0) drawn.firstQuad = offset / (4 * stride);
+    return vertexAttribPointer.call(this, index, size, type, normalized, stride, offset);
+  };
+  // Only the stage's scale is set this way: two over its width, and two over its height.
+  gl.uniform2f = function (location, x, y) {
+    drawn.designPerPixel = (1136 * x) / 2;
+    return uniform2f.call(this, location, x, y);
+  };
   gl.drawElements = function (...args) {
     probe.lastDrawAt = performance.now();
+    drawn.calls.push([this.getParameter(this.TEXTURE_BINDING_2D), drawn.firstQuad, args[1] / 6]);
     return drawElements.apply(this, args);
   };
+  // Each quad's box in design pixels, its texture's number, and where in the texture it begins.
+  const numbers = new WeakMap();
+  let textureCount = 0;
+  const numberOf = (texture) => {
+    if (!texture) return -1;
+    if (!numbers.has(texture)) numbers.set(texture, textureCount++);
+    return numbers.get(texture);
+  };
+  probe.quads = () =>
+    drawn.calls.flatMap(([texture, firstQuad, count]) =>
+      Array.from({ length: count }, (_, index) => {
+        // Four corners a quad, the top left first and the bottom right last; seven floats a corner, the last of
+        // them its colour's four bytes.
+        const at = (corner) => drawn.vertices.subarray((firstQuad + index) * 28 + corner * 7);
+        const [x0, y0, u, v] = at(0),
+          [x1, y1] = at(3);
+        const box = [Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0)];
+        return { texture: numberOf(texture), box: box.map((length) => length * drawn.designPerPixel), uv: [u, v] };
+      }),
+    );
   gl.deleteTexture = function (texture) {
     textures.delete(texture);
     return deleteTexture.call(this, texture);
