@@ -234,8 +234,10 @@ test('a round stays within what a phone gives a tab', async (t) => {
     for (let steps = 0; steps < PART_LIMIT_STEPS; steps += 4) {
       await Promise.all([phone.run(4), isShooting && player.shoot()]);
       if (steps % 12 === 0) sample();
-      const heard = (await phone.listen()).find((sound) => sounds.includes(sound));
-      if (heard) return heard;
+      const heard = await phone.listen();
+      const awaited = heard.find((sound) => sounds.includes(sound));
+      if (awaited) return awaited;
+      assert.ok(!heard.includes('game over'), `the game was lost before "${sounds.join('", "')}"`);
     }
     assert.fail(`none of "${sounds.join('", "')}" was heard`);
   };
