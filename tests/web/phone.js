@@ -84,19 +84,21 @@ function instrument({ names, holdsTime }) {
   };
   // What the last frame drew, kept as it came so that it costs little, and turned into quads when the test looks.
   const { bufferData, vertexAttribPointer, uniform2f, drawElements } = gl;
-  const drawn = { vertices: new Float32Array(0), calls: [], firstQuad: 0, designPerPixel: 1 };
+  const drawn = { bytes: new Uint8Array(0), calls: [], layout: {}, designPerPixel: 1 };
   // A frame begins by sending all its vertices.
   gl.bufferData = function (target, data, ...rest) {
     if (target === this.ARRAY_BUFFER && ArrayBuffer.isView(data)) {
-      const floats = new Float32Array(data.buffer, data.byteOffset, data.byteLength / 4);
-      if (drawn.vertices.length < floats.length) drawn.vertices = new Float32Array(floats.length * 2);
-      drawn.vertices.set(floats);
+      const bytes = new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+      if (drawn.bytes.length < bytes.length) drawn.bytes = new Uint8Array(bytes.length * 2);
+      drawn.bytes.set(bytes);
       drawn.calls.length = 0;
     }
     return bufferData.call(this, target, data, ...rest);
   };
+  // Where the next draw call's corners begin, and where in the texture: the first two attributes.
   gl.vertexAttribPointer = function (index, size, type, normalized, stride, offset) {
-    if (index === 0) drawn.firstQuad = offset / (4 * stride);
+    if (index === 0) Object.assign(drawn.layout, { stride, place: offset });
+    if (index === 1) drawn.layout.sampling = offset;
     return vertexAttribPointer.call(this, index, size, type, normalized, stride, offset);
   };
   // Only the stage's scale is set this way: two over its width, and two over its height.
@@ -106,7 +108,7 @@ function instrument({ names, holdsTime }) {
   };
   gl.drawElements = function (...args) {
     probe.lastDrawAt = performance.now();
-    drawn.calls.push([this.getParameter(this.TEXTURE_BINDING_2D), drawn.firstQuad, args[1] / 6]);
+    drawn.calls.push({ texture: this.getParameter(this.TEXTURE_BINDING_2D), ...drawn.layout, quads: args[1] / 6 });
     return drawElements.apply(this, args);
   };
   // Each quad's box in design pixels, its texture's number, and where in the texture it begins.
@@ -117,18 +119,22 @@ function instrument({ names, holdsTime }) {
     if (!numbers.has(texture)) numbers.set(texture, textureCount++);
     return numbers.get(texture);
   };
-  probe.quads = () =>
-    drawn.calls.flatMap(([texture, firstQuad, count]) =>
-      Array.from({ length: count }, (_, index) => {
-        // Four corners a quad, the top left first and the bottom right last; seven floats a corner, the last of
-        // them its colour's four bytes.
-        const at = (corner) => drawn.vertices.subarray((firstQuad + index) * 28 + corner * 7);
-        const [x0, y0, u, v] = at(0),
-          [x1, y1] = at(3);
+  probe.quads = () => {
+    const view = new DataView(drawn.bytes.buffer);
+    return drawn.calls.flatMap(({ texture, stride, place, sampling, quads }) =>
+      Array.from({ length: quads }, (_, quad) => {
+        // Four corners a quad, the top left first and the bottom right last.
+        const pair = (corner, offset) => {
+          const at = offset + (quad * 4 + corner) * stride;
+          return [view.getFloat32(at, true), view.getFloat32(at + 4, true)];
+        };
+        const [[x0, y0], [x1, y1]] = [pair(0, place), pair(3, place)];
         const box = [Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0)];
-        return { texture: numberOf(texture), box: box.map((length) => length * drawn.designPerPixel), uv: [u, v] };
+        const scaled = box.map((length) => length * drawn.designPerPixel);
+        return { texture: numberOf(texture), box: scaled, uv: pair(0, sampling) };
       }),
     );
+  };
   gl.deleteTexture = function (texture) {
     textures.delete(texture);
     return deleteTexture.call(this, texture);
