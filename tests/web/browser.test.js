@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import { after, before, test } from 'node:test';
 import { TabMemory } from './memory.js';
 import { filesIn, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
+import { Player } from './player.js';
 
 // In design pixels.
 const SKY = [300, 90];
@@ -196,6 +197,22 @@ const MEMORY_LIMIT_MB = 700;
 const INTRO_GOAL_S = 1.5;
 const INTRO_LIMIT_S = 5;
 
+// What is heard as the parts of each mission begin: its intro after the loading card, its music when play starts and
+// again after a bonus level, and the villain's line when it has been won.
+const MISSIONS = [
+  {
+    intro: 'myslisz ze jestes taki dobry zaraz zobaczymy',
+    music: '1_LAKA',
+    won: 'tym razem ci sie udalo ale to byl przypadek',
+  },
+  { intro: 'intro level 2', music: 'back music', won: 'to nie koniec' },
+  { intro: 'intro level 3', music: 'background level 3' },
+];
+// The pop-up after a game over of a player with no name, which leads on to the statistics.
+const LATER = [985, 128];
+// More than any part of a round takes.
+const PART_LIMIT_STEPS = 20_000;
+
 test('a round stays within what a phone gives a tab', async (t) => {
   // A browser of its own, which has held nothing before, with the blank tab opened first for the comparison.
   const ownBrowser = await startBrowser();
@@ -203,11 +220,26 @@ test('a round stays within what a phone gives a tab', async (t) => {
   const memory = await TabMemory.open(ownBrowser);
   const phone = await Phone.create(ownBrowser);
   const { page } = phone;
-  const figures = [];
-  let peak;
+  const player = new Player(phone);
+  // The highest sample of each point, by name, in the order reached.
+  const peaks = new Map();
+  let measuring;
   const sample = () => {
     const now = memory.now();
-    if (!peak || now.overBlank > peak.overBlank) peak = now;
+    if (!(peaks.get(measuring)?.overBlank >= now.overBlank)) peaks.set(measuring, now);
+  };
+  let isShooting = false;
+  // Lets the game run, shooting at whatever moves while `isShooting`, until one of the sounds is heard; returns it.
+  const playUntil = async (...sounds) => {
+    for (let steps = 0; steps < PART_LIMIT_STEPS; steps += 4) {
+      await Promise.all([phone.run(4), isShooting && player.shoot()]);
+      if (steps % 12 === 0) sample();
+      const heard = await phone.listen();
+      const awaited = heard.find((sound) => sounds.includes(sound));
+      if (awaited) return awaited;
+      assert.ok(!heard.includes('game over'), `the game was lost before "${sounds.join('", "')}"`);
+    }
+    assert.fail(`none of "${sounds.join('", "')}" was heard`);
   };
   const runSampling = async (steps) => {
     for (let done = 0; done < steps; done += 12) {
@@ -215,17 +247,12 @@ test('a round stays within what a phone gives a tab', async (t) => {
       sample();
     }
   };
-  const untilHeard = async (sound) => {
-    for (let steps = 0; steps < 6000; steps += 12) {
-      await runSampling(12);
-      if ((await phone.listen()).includes(sound)) return;
-    }
-    assert.fail(`"${sound}" was never heard`);
-  };
   const point = async (name, reach) => {
-    peak = undefined;
+    const outer = measuring;
+    measuring = name;
     await reach();
     sample();
+    const peak = peaks.get(name);
     const textures = await phone.textureMemory();
     const { renderer, gpu } = await memory.breakdown();
     const largest = (parts) => Object.entries(parts).slice(0, 4).map(([part, mb]) => `${part} ${mb}`).join(', ');
@@ -234,7 +261,7 @@ test('a round stays within what a phone gives a tab', async (t) => {
         `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}; ` +
         `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}`,
     );
-    figures.push([name, peak.overBlank]);
+    measuring = outer;
   };
 
   const blank = memory.blank;
@@ -246,24 +273,50 @@ test('a round stays within what a phone gives a tab', async (t) => {
   });
   await point('the intro', async () => {
     await page.tap('#start');
-    await untilHeard('introduction');
+    await playUntil('introduction');
     await runSampling(240);
   });
   await point('the main menu', async () => {
     await phone.tap(SKY);
-    await untilHeard(MENU_MUSIC);
+    await playUntil(MENU_MUSIC);
     await page.keyboard.press('Escape');
     await runSampling(120);
   });
-  await point("mission 1's loading card", async () => {
-    await phone.tap(PLAY);
-    await runSampling(24);
+  await phone.tap(PLAY);
+  for (const [index, { intro, music, won }] of MISSIONS.entries()) {
+    const mission = `mission ${index + 1}`;
+    // Nothing is heard as a card comes, so the outro before it is counted with it.
+    await point(`${mission}'s loading card`, () => playUntil(intro));
+    await point(`${mission}'s intro`, () => playUntil(music));
+    isShooting = true;
+    await point(`${mission} in play`, async () => {
+      // The first bonus level of the round is a point of its own; any later one is counted with its mission.
+      while ((await playUntil('bonus level', 'showdown')) === 'bonus level') {
+        if (peaks.has('a bonus level')) await playUntil(music);
+        else await point('a bonus level', () => playUntil(music));
+      }
+    });
+    if (won) await point(`${mission}'s showdown`, () => playUntil(won));
+  }
+  isShooting = false;
+  await point("mission 3's showdown, lost", () => playUntil('game over'));
+  await point('the statistics', async () => {
+    await playUntil(MENU_MUSIC);
+    await phone.run(30);
+    let isAsked = false;
+    page
+      .waitForResponse('**/HaltMurkon/getCurrentRankingPosition')
+      .then(() => (isAsked = true))
+      .catch(() => {});
+    await phone.tap(LATER);
+    for (let steps = 0; !isAsked; steps += 12) {
+      assert.ok(steps < 600, 'the statistics never asked for the rank');
+      await runSampling(12);
+    }
+    await runSampling(240);
   });
-  await point('mission 1 in play', async () => {
-    await untilHeard('1_LAKA');
-    await runSampling(1200);
-  });
-  for (const [name, overBlank] of figures) assert.ok(overBlank < MEMORY_LIMIT_MB, `${name} takes ${overBlank} MB`);
+  await phone.picture('round-statistics');
+  for (const [name, { overBlank }] of peaks) assert.ok(overBlank < MEMORY_LIMIT_MB, `${name} takes ${overBlank} MB`);
   assert.deepEqual(phone.errors, []);
 });
 

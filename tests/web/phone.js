@@ -40,13 +40,13 @@ export function filesIn(folder) {
 
 // The names of the sounds by their files' hashes.
 function soundNames() {
-  const files = ['sounds', 'backgrounds', 'level1s'].flatMap(filesIn);
+  const files = ['sounds', 'backgrounds', 'level1s', 'level2s', 'level3s'].flatMap(filesIn);
   const hashOf = (file) => createHash('sha1').update(fs.readFileSync(file)).digest('hex');
   return Object.fromEntries(files.map((file) => [hashOf(file), path.parse(file).name]));
 }
 
 // Runs in the page. The game's time passes only when the test says so, however slow the machine, the test hears what
-// is really played, and counts the textures' bytes and when the game last drew.
+// is really played, and counts the textures' bytes, keeps what the game last drew and when.
 function instrument({ names, holdsTime }) {
   const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
   const requestFrame = requestAnimationFrame.bind(window);
@@ -82,10 +82,58 @@ function instrument({ names, holdsTime }) {
     if (args.length === 9) textures.set(texture, args[3] * args[4] * (bytesPerTexel[args[7]] ?? 4));
     return texImage2D.apply(this, args);
   };
-  const { drawElements } = gl;
+  // What the last frame drew, kept as it came so that it costs little, and turned into quads when the test looks.
+  const { bufferData, vertexAttribPointer, uniform2f, drawElements } = gl;
+  const drawn = { bytes: new Uint8Array(0), calls: [], layout: {}, designPerPixel: 1 };
+  // A frame begins by sending all its vertices.
+  gl.bufferData = function (target, data, ...rest) {
+    if (target === this.ARRAY_BUFFER && ArrayBuffer.isView(data)) {
+      const bytes = new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+      if (drawn.bytes.length < bytes.length) drawn.bytes = new Uint8Array(bytes.length * 2);
+      drawn.bytes.set(bytes);
+      drawn.calls.length = 0;
+    }
+    return bufferData.call(this, target, data, ...rest);
+  };
+  // Where the next draw call's corners begin, and where in the texture: the first two attributes.
+  gl.vertexAttribPointer = function (index, size, type, normalized, stride, offset) {
+    if (index === 0) Object.assign(drawn.layout, { stride, place: offset });
+    if (index === 1) drawn.layout.sampling = offset;
+    return vertexAttribPointer.call(this, index, size, type, normalized, stride, offset);
+  };
+  // Only the stage's scale is set this way: two over its width, and two over its height.
+  gl.uniform2f = function (location, x, y) {
+    drawn.designPerPixel = (1136 * x) / 2;
+    return uniform2f.call(this, location, x, y);
+  };
   gl.drawElements = function (...args) {
     probe.lastDrawAt = performance.now();
+    drawn.calls.push({ texture: this.getParameter(this.TEXTURE_BINDING_2D), ...drawn.layout, quads: args[1] / 6 });
     return drawElements.apply(this, args);
+  };
+  // Each quad's box in design pixels, its texture's number, and where in the texture it begins.
+  const numbers = new WeakMap();
+  let textureCount = 0;
+  const numberOf = (texture) => {
+    if (!texture) return -1;
+    if (!numbers.has(texture)) numbers.set(texture, textureCount++);
+    return numbers.get(texture);
+  };
+  probe.quads = () => {
+    const view = new DataView(drawn.bytes.buffer);
+    return drawn.calls.flatMap(({ texture, stride, place, sampling, quads }) =>
+      Array.from({ length: quads }, (_, quad) => {
+        // Four corners a quad, the top left first and the bottom right last.
+        const pair = (corner, offset) => {
+          const at = offset + (quad * 4 + corner) * stride;
+          return [view.getFloat32(at, true), view.getFloat32(at + 4, true)];
+        };
+        const [[x0, y0], [x1, y1]] = [pair(0, place), pair(3, place)];
+        const box = [Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0)];
+        const scaled = box.map((length) => length * drawn.designPerPixel);
+        return { texture: numberOf(texture), box: scaled, uv: pair(0, sampling) };
+      }),
+    );
   };
   gl.deleteTexture = function (texture) {
     textures.delete(texture);
