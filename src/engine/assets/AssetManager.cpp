@@ -47,6 +47,13 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
     return found;
 }
 
+SheetClaim AssetManager::claim(std::string_view prefix) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const Texture& texture : withPrefix(_textures, prefix))
+        sheets.emplace_back(texture.sheet);
+    return {Runtime::current().sheets(), sheets};
+}
+
 Texture AssetManager::getTexture(std::string_view name) const {
     if (const auto found = _textures.find(name); found != _textures.end())
         return found->second;
@@ -115,7 +122,8 @@ int AssetManager::loadAtlas(const std::string& path) {
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
-    Runtime::current().sheets().add(*sheet);
+    if (!_isMadeWhenClaimed)
+        Runtime::current().sheets().add(*sheet);
     return picture.width() * picture.height();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SheetClaim.h"
 #include "engine/assets/SoundChannel.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Callback.h"
@@ -28,6 +29,10 @@ public:
     void loadQueue(Callback<double> onProgress);
     /// Lets go of everything, and abandons a load that is under way.
     void purge();
+    /// Its sheets are made when claimed, rather than ahead of their first frame as soon as they load.
+    void makeSheetsWhenClaimed() { _isMadeWhenClaimed = true; }
+    /// The sheets of the textures whose names begin with `prefix`.
+    SheetClaim claim(std::string_view prefix) const;
 
     /// The textures whose names begin with `prefix`, in name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
@@ -59,6 +64,7 @@ private:
     platform::Platform& _platform;
     int _scaleFactor;
     bool _packed16;
+    bool _isMadeWhenClaimed = false;
     TexturesByName _textures;
     std::map<std::string, platform::SoundId, std::less<>> _sounds;
 

@@ -15,8 +15,11 @@ class SheetQueue {
 public:
     void open() { _isOpen = true; }
 
-    /// Does nothing for a sheet that has its pixels already.
+    /// Does nothing for a sheet that has its pixels already, or waits already.
     void add(Sheet& sheet);
+    /// For a sheet that is no longer wanted: pixels that are under way for it are dropped when they come.
+    void remove(const Sheet& sheet);
+    bool contains(const Sheet& sheet) const;
     /// Whether a sheet that was added is still there and lacks its pixels.
     bool isWaiting() { return !waiting().empty(); }
     /// Those sheets, oldest first.

@@ -41,12 +41,15 @@ Game::Game()
       _sneakPeek(make<SneakPeek>()), _intro(make<Intro>()) {
     model().game = this;
     assetsModel().preinitializeAssets();
+    _intro->prepare();
     AssetsModel::initializeFontTexture();
 }
 
 void Game::init() {
     showLoader();
     const auto manager = assetsModel().aManager = make<AssetManager>(AssetsModel::scaleFactor());
+    // The logo's, which the intro asks for before its last scene.
+    manager->makeSheetsWhenClaimed();
     manager->enqueue("texturesinitialize/{0}x");
     manager->enqueue("sounds");
     manager->loadQueue({this, [this](double ratio) {
@@ -81,11 +84,9 @@ void Game::onComplete() {
 void Game::preloadBackgroundAssets() {
     const auto manager = assetsModel().aManagerHelper = make<AssetManager>(AssetsModel::scaleFactor());
     manager->enqueue("backgrounds");
-    // The menus and the overlay show nothing before the main menu, and their pictures are made behind the loading
-    // screen that comes before it, when the intro's are still there but no longer made.
-    assetsModel().releaseIntroPixels();
-    assetsModel().guiAssetsDictionary.makeAhead();
-    assetsModel().backgroundAssetsDictionary.makeAhead();
+    // The menus show nothing before the main menu, and their pictures are made behind the loading screen that comes
+    // before it, when the intro has let go of its own.
+    assetsModel().makeMenuPicturesAhead();
     manager->loadQueue({this, [this](double ratio) {
                             if (ratio < 1)
                                 return;
@@ -132,6 +133,7 @@ void Game::enterMainMenu() {
         rootJuggler().purge();
         garbageMission();
         _gameGUIcontainer->removeChildren();
+        assetsModel().releaseMissionPictures();
     }
     if (_intro)
         garbageIntro();

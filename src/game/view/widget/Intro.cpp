@@ -5,6 +5,9 @@
 #include "game/view/Game.h"
 #include "game/view/Main.h"
 
+#include <array>
+#include <span>
+
 namespace game {
 namespace {
 
@@ -27,13 +30,39 @@ double closedRight() {
     return screenWidth() / 2 - scaled(200);
 }
 
+constexpr const char* SUNRISE[] = {"Sun", "Perspective001"};
+constexpr const char* VILLAGE[] = {"Perspective002", "Perspective003", "Civilian01"};
+constexpr const char* STORM[] = {"PerspectiveFull",  "Lightbolt1",   "Lightbolt2",   "CloudsIntroLeft",
+                                 "CloudsIntroRight", "MurkonLaugh1", "MurkonLaugh2", "MurkonFirstView"};
+constexpr const char* MARCH[] = {"Perspective006", "Perspective007"};
+constexpr const char* PARTING[] = {"PerspectiveFull", "CloudsIntroLeft", "CloudsIntroRight"};
+constexpr const char* DEFENDERS[] = {"Perspective008", "Perspective009"};
+/// The pictures of each scene in the order in which they play, and after them the logo. A scene's pictures are made
+/// while the one before it plays, and let go when it is over unless the next one shows them too.
+constexpr std::array<std::span<const char* const>, 6> SCENE_PICTURES{SUNRISE, VILLAGE, STORM,
+                                                                     MARCH,   PARTING, DEFENDERS};
+constexpr std::string_view LOGO = "HM_LOGO_ANIMATION-";
+
+SheetClaim claimScene(std::size_t scene) {
+    if (scene < SCENE_PICTURES.size())
+        return assetsModel().preinitializeAssetsDictionary.claim(SCENE_PICTURES.at(scene));
+    if (scene == SCENE_PICTURES.size())
+        return assetsModel().aManager->claim(LOGO);
+    return {};
+}
+
 } // namespace
 
+void Intro::prepare() {
+    _comingPictures = claimScene(_comingScene);
+}
+
 void Intro::init() {
+    beginScene();
     model().main->hideAd();
     startSound({SoundSet::Startup, "intro murkon game"});
     playSound({SoundSet::Startup, "introduction"});
-    _logo = make<MovieClip>(assetsModel().aManager->getTextures("HM_LOGO_ANIMATION-"), 12);
+    _logo = make<MovieClip>(assetsModel().aManager->getTextures(LOGO), 12);
     addChild(_view)->touchable = false;
     init01to06();
     onRelease(*addChild(makeScreenQuad(BLACK, 0)), this, [this] { skipIntro(); });
@@ -185,6 +214,7 @@ void Intro::animate(DisplayObject& object, const TweenValues& to, Seconds durati
 void Intro::closeWith(DisplayObject& object, const TweenValues& to, Seconds duration, Seconds delay, Scene next) {
     const auto nextScene = [this, next] {
         clearScene();
+        beginScene();
         (this->*next)();
     };
     startTween(rootJuggler(), object, {to, duration, delay, {this, nextScene}});
@@ -202,8 +232,15 @@ void Intro::clearScene() {
     _view->removeChildren();
 }
 
+void Intro::beginScene() {
+    // The next scene's claim comes before the last one's goes, so that what they share stays.
+    _shownPictures = std::exchange(_comingPictures, claimScene(++_comingScene));
+}
+
 void Intro::skipIntro() {
     clearScene();
+    _shownPictures.release();
+    _comingPictures.release();
     model().setToState = ModelLocator::STATE_MAIN_MENU;
     model().game->preloadBackgroundAssets();
     model().game->setState(model().backgroundAssetsReady ? ModelLocator::STATE_MAIN_MENU : ModelLocator::STATE_LOADER);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SheetClaim.h"
 #include "engine/display/Tween.h"
 #include "game/interfaces/IGarbage.h"
 #include "game/view/AView.h"
@@ -9,6 +10,8 @@ namespace game {
 /// The opening sequence: seven scenes, each built when the last one's closing tween ends. A tap skips the rest.
 class Intro final : public AView, public IGarbage {
 public:
+    /// Asks for the first scene's pictures, which the loading screen before the intro waits for.
+    void prepare();
     void garbage() override;
 
 private:
@@ -37,9 +40,15 @@ private:
     void closeWith(DisplayObject& object, const TweenValues& to, Seconds duration, Seconds delay, Scene next);
     static void strike(DisplayObject& bolt, DisplayObject& flash, Seconds start, Seconds afterglow);
     void clearScene();
+    /// The pictures of the scene that begins are there; those of the next one are asked for.
+    void beginScene();
 
     Ref<Sprite> _view = make<Sprite>();
     Ref<MovieClip> _logo;
+    /// The scene whose pictures are asked for last.
+    std::size_t _comingScene = 0;
+    SheetClaim _shownPictures;
+    SheetClaim _comingPictures;
 };
 
 } // namespace game

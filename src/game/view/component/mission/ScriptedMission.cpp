@@ -15,6 +15,7 @@ ScriptedMission::ScriptedMission(const MissionScript& script, Ref<AssetManager>&
 
 void ScriptedMission::prepareAsset() {
     prepareAtlases();
+    assetsModel().claimMissionPictures();
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
     _manager->enqueue(std::string(_script.textureFolder));
