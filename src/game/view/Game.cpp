@@ -48,8 +48,7 @@ Game::Game()
 void Game::init() {
     showLoader();
     const auto manager = assetsModel().aManager = make<AssetManager>(AssetsModel::scaleFactor());
-    // The logo's, which the intro asks for before its last scene.
-    manager->makeSheetsWhenClaimed();
+    manager->makeWhenClaimed({Intro::LOGO});
     manager->enqueue("texturesinitialize/{0}x");
     manager->enqueue("sounds");
     manager->loadQueue({this, [this](double ratio) {

@@ -41,13 +41,12 @@ constexpr const char* DEFENDERS[] = {"Perspective008", "Perspective009"};
 /// while the one before it plays, and let go when it is over unless the next one shows them too.
 constexpr std::array<std::span<const char* const>, 6> SCENE_PICTURES{SUNRISE, VILLAGE, STORM,
                                                                      MARCH,   PARTING, DEFENDERS};
-constexpr std::string_view LOGO = "HM_LOGO_ANIMATION-";
 
 SheetClaim claimScene(std::size_t scene) {
     if (scene < SCENE_PICTURES.size())
         return assetsModel().preinitializeAssetsDictionary.claim(SCENE_PICTURES.at(scene));
     if (scene == SCENE_PICTURES.size())
-        return assetsModel().aManager->claim(LOGO);
+        return assetsModel().aManager->claim({Intro::LOGO});
     return {};
 }
 

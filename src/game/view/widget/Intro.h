@@ -10,6 +10,9 @@ namespace game {
 /// The opening sequence: seven scenes, each built when the last one's closing tween ends. A tap skips the rest.
 class Intro final : public AView, public IGarbage {
 public:
+    /// The logo's clip, whose sheets are made as the scene before it plays.
+    static constexpr std::string_view LOGO = "HM_LOGO_ANIMATION-";
+
     /// Asks for the first scene's pictures, which the loading screen before the intro waits for.
     void prepare();
     void garbage() override;
