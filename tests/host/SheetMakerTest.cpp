@@ -41,7 +41,7 @@ struct Later final : PixelWorkers {
 
 class SheetMakerTest : public ::testing::Test {
 protected:
-    SheetMakerTest() { queue.open(); }
+    SheetMakerTest() { queue.open(true); }
 
     /// A sheet that counts how often its pixels were asked for, and has none while `isReady` is false.
     engine::Ref<engine::Sheet> sheet(int& asked, const bool& isReady = ALWAYS) {

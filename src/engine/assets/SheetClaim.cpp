@@ -6,9 +6,7 @@ namespace engine {
 
 SheetClaim::SheetClaim(SheetQueue& queue, const std::vector<Handle<Sheet>>& sheets) : _queue(&queue) {
     for (const Handle<Sheet>& sheet : sheets) {
-        const bool isNamed = std::any_of(_sheets.begin(), _sheets.end(),
-                                         [&](const Handle<Sheet>& held) { return held.get() == sheet.get(); });
-        if (!sheet || isNamed)
+        if (!sheet || holds(*sheet.get()))
             continue;
         ++sheet.get()->claims;
         queue.add(*sheet.get());
@@ -26,6 +24,24 @@ SheetClaim& SheetClaim::operator=(SheetClaim&& other) noexcept {
         _sheets = std::exchange(other._sheets, {});
     }
     return *this;
+}
+
+void SheetClaim::add(SheetClaim&& other) {
+    if (!_queue)
+        _queue = other._queue;
+    for (Handle<Sheet>& sheet : std::exchange(other._sheets, {})) {
+        if (!sheet)
+            continue;
+        if (holds(*sheet.get()))
+            --sheet.get()->claims;
+        else
+            _sheets.push_back(std::move(sheet));
+    }
+    other._queue = nullptr;
+}
+
+bool SheetClaim::holds(const Sheet& sheet) const {
+    return std::any_of(_sheets.begin(), _sheets.end(), [&](const Handle<Sheet>& held) { return held.get() == &sheet; });
 }
 
 void SheetClaim::release() {

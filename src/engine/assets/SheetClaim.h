@@ -22,9 +22,13 @@ public:
     SheetClaim& operator=(const SheetClaim&) = delete;
     ~SheetClaim() { release(); }
 
+    /// Takes the other claim's sheets over.
+    void add(SheetClaim&& other);
     void release();
 
 private:
+    bool holds(const Sheet& sheet) const;
+
     SheetQueue* _queue = nullptr;
     std::vector<Handle<Sheet>> _sheets;
 };

@@ -13,7 +13,13 @@ namespace engine {
 /// a script that draws nothing, the queue keeps nothing, and nothing ever waits.
 class SheetQueue {
 public:
-    void open() { _isOpen = true; }
+    /// `isMadeAside` says that the host makes pixels away from its frames, so that a sheet made while a scene plays
+    /// costs the scene no frame.
+    void open(bool isMadeAside) {
+        _isOpen = true;
+        _isMadeAside = isMadeAside;
+    }
+    bool isMadeAside() const { return _isMadeAside; }
 
     /// Does nothing for a sheet that has its pixels already, or waits already.
     void add(Sheet& sheet);
@@ -28,6 +34,7 @@ public:
 private:
     std::deque<Handle<Sheet>> _sheets;
     bool _isOpen = false;
+    bool _isMadeAside = false;
 };
 
 } // namespace engine

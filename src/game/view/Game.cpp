@@ -48,7 +48,10 @@ Game::Game()
 void Game::init() {
     showLoader();
     const auto manager = assetsModel().aManager = make<AssetManager>(AssetsModel::scaleFactor());
-    manager->makeWhenClaimed({Intro::LOGO});
+    // Where the intro asks for its pictures scene by scene, the logo's wait for the scene before it; elsewhere they
+    // are made as they load, like the rest, behind this loading screen.
+    if (Runtime::current().sheets().isMadeAside())
+        manager->makeWhenClaimed({Intro::LOGO});
     manager->enqueue("texturesinitialize/{0}x");
     manager->enqueue("sounds");
     manager->loadQueue({this, [this](double ratio) {
@@ -58,6 +61,7 @@ void Game::init() {
 }
 
 void Game::onComplete() {
+    _intro->prepare();
     AssetsModel& assets = assetsModel();
     assets.prepareGUIassets();
     assets.prepareBackgroundAssets();

@@ -70,7 +70,7 @@ TEST_F(AssetManagerTest, ATextureCanMakeItsPixelsAgainAfterItsFilesAndManagerAre
 }
 
 TEST_F(AssetManagerTest, SheetsHeldBackWaitForAClaimAndTheOthersAreMadeAhead) {
-    runtime.sheets().open();
+    runtime.sheets().open(true);
     manager->makeWhenClaimed({"wave"});
     startLoad();
     runSteps();

@@ -7,7 +7,7 @@ namespace {
 
 class SheetClaimTest : public ::testing::Test {
 protected:
-    SheetClaimTest() { queue.open(); }
+    SheetClaimTest() { queue.open(true); }
 
     static Ref<Sheet> sheet() {
         return make<Sheet>([](int /*sizeLimit*/) -> platform::Bitmap { throw std::logic_error("not made here"); });
@@ -46,6 +46,16 @@ TEST_F(SheetClaimTest, TheNextClaimKeepsWhatItSharesWithTheOneThatItReplaces) {
     EXPECT_FALSE(first->gpuImage);
     ASSERT_EQ(queue.waiting().size(), 1u);
     EXPECT_EQ(queue.waiting().front().get(), second.get());
+}
+
+TEST_F(SheetClaimTest, AClaimThatTakesAnotherOverCountsEachSheetOnce) {
+    SheetClaim both(queue, {shared, first});
+    both.add(SheetClaim(queue, {shared, second}));
+    makePixels({shared, first, second});
+    EXPECT_EQ(shared->claims, 1);
+    both.release();
+    EXPECT_FALSE(shared->gpuImage);
+    EXPECT_FALSE(second->gpuImage);
 }
 
 TEST_F(SheetClaimTest, ASheetThatIsLetGoWhileItWaitsLeavesTheQueue) {

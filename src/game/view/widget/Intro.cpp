@@ -37,23 +37,34 @@ constexpr const char* STORM[] = {"PerspectiveFull",  "Lightbolt1",   "Lightbolt2
 constexpr const char* MARCH[] = {"Perspective006", "Perspective007"};
 constexpr const char* PARTING[] = {"PerspectiveFull", "CloudsIntroLeft", "CloudsIntroRight"};
 constexpr const char* DEFENDERS[] = {"Perspective008", "Perspective009"};
-/// The pictures of each scene in the order in which they play, and after them the logo. A scene's pictures are made
-/// while the one before it plays, and let go when it is over unless the next one shows them too.
+/// The pictures of each scene in the order in which they play, and after them the logo's. Where the host makes pixels
+/// away from its frames, a scene's pictures are made while the one before it plays; elsewhere all are made behind the
+/// loading screen before the intro, since making one would hold a frame up. Each goes once no later scene shows it.
 constexpr std::array<std::span<const char* const>, 6> SCENE_PICTURES{SUNRISE, VILLAGE, STORM,
                                                                      MARCH,   PARTING, DEFENDERS};
+constexpr std::size_t LOGO_SCENE = SCENE_PICTURES.size();
 
-SheetClaim claimScene(std::size_t scene) {
-    if (scene < SCENE_PICTURES.size())
-        return assetsModel().preinitializeAssetsDictionary.claim(SCENE_PICTURES.at(scene));
-    if (scene == SCENE_PICTURES.size())
-        return assetsModel().aManager->claim({Intro::LOGO});
-    return {};
+/// The pictures of the scenes from `first` to `last`.
+SheetClaim claimScenes(std::size_t first, std::size_t last) {
+    std::vector<const char*> keys;
+    for (std::size_t scene = first; scene <= last && scene < SCENE_PICTURES.size(); ++scene)
+        keys.insert(keys.end(), SCENE_PICTURES.at(scene).begin(), SCENE_PICTURES.at(scene).end());
+    SheetClaim claim = assetsModel().preinitializeAssetsDictionary.claim(keys);
+    // Before the intro's files are loaded, there is no logo to ask for yet.
+    if (const auto& logo = assetsModel().aManager; logo && first <= LOGO_SCENE && LOGO_SCENE <= last)
+        claim.add(logo->claim({Intro::LOGO}));
+    return claim;
+}
+
+/// How many scenes ahead the pictures are asked for.
+std::size_t lookahead() {
+    return Runtime::current().sheets().isMadeAside() ? 1 : LOGO_SCENE + 1;
 }
 
 } // namespace
 
 void Intro::prepare() {
-    _comingPictures = claimScene(_comingScene);
+    _pictures = claimScenes(0, lookahead() - 1);
 }
 
 void Intro::init() {
@@ -232,14 +243,14 @@ void Intro::clearScene() {
 }
 
 void Intro::beginScene() {
-    // The next scene's claim comes before the last one's goes, so that what they share stays.
-    _shownPictures = std::exchange(_comingPictures, claimScene(++_comingScene));
+    // The new claim comes before the old one goes, so that what they share stays.
+    _pictures = claimScenes(_scene, _scene + lookahead());
+    ++_scene;
 }
 
 void Intro::skipIntro() {
     clearScene();
-    _shownPictures.release();
-    _comingPictures.release();
+    _pictures.release();
     model().setToState = ModelLocator::STATE_MAIN_MENU;
     model().game->preloadBackgroundAssets();
     model().game->setState(model().backgroundAssetsReady ? ModelLocator::STATE_MAIN_MENU : ModelLocator::STATE_LOADER);

@@ -13,7 +13,8 @@ public:
     /// The logo's clip, whose sheets are made as the scene before it plays.
     static constexpr std::string_view LOGO = "HM_LOGO_ANIMATION-";
 
-    /// Asks for the first scene's pictures, which the loading screen before the intro waits for.
+    /// Asks for the pictures that the loading screen before the intro waits for. Again once the intro's files are
+    /// loaded, for the logo's.
     void prepare();
     void garbage() override;
 
@@ -48,10 +49,10 @@ private:
 
     Ref<Sprite> _view = make<Sprite>();
     Ref<MovieClip> _logo;
-    /// The scene whose pictures are asked for last.
-    std::size_t _comingScene = 0;
-    SheetClaim _shownPictures;
-    SheetClaim _comingPictures;
+    /// The scene that begins next.
+    std::size_t _scene = 0;
+    /// Those of the scene that plays and of those coming.
+    SheetClaim _pictures;
 };
 
 } // namespace game
