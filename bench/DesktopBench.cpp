@@ -2,6 +2,7 @@
 // at which it was started, in nanoseconds since 1970, so that the loading of its libraries counts too.
 //
 //   start   from the start to the intro's first scene, then the longest frame of the intro's first seconds
+//   intro   the longest frame of the whole intro, in real time, as each scene's pictures are made during the last
 //   title   the intro tapped away as soon as it shows, and the main menu for a few seconds
 //   play    the title, then mission 1 in play for a few seconds
 //   round   the intro and a whole round, faster than real time
@@ -103,6 +104,14 @@ void measureStart(host::DesktopHost& host, Elapsed sinceStart) {
     report("longest frame of the intro's first 5 s", runFor(host, 5s) * 1000, "ms", "at most 50");
 }
 
+void measureIntro(host::DesktopHost& host) {
+    runUntil(host, isIntro);
+    double longest = 0;
+    while (isIntro())
+        longest = std::max(longest, runFor(host, 1s));
+    report("longest frame of the whole intro", longest * 1000, "ms", "at most 50");
+}
+
 void measurePlay(host::DesktopHost& host) {
     reachTitle(host);
     model().startGame();
@@ -154,6 +163,8 @@ int main(int argc, char** argv) {
 
     if (what == "start") {
         measureStart(host, sinceStart);
+    } else if (what == "intro") {
+        measureIntro(host);
     } else if (what == "title") {
         reachTitle(host);
     } else if (what == "play") {

@@ -19,7 +19,7 @@ public:
     explicit MenuScene(const benchmark::State& state)
         : _size{static_cast<int>(state.range()), static_cast<int>(state.range() * 640 / 1136)} {
         engine::SheetQueue& sheets = _host.shell().runtime().sheets();
-        sheets.open();
+        sheets.open(true);
         _host.step(120);
         _host.down(0, {});
         _host.up(0, {});

@@ -24,9 +24,24 @@ struct AtOnce final : PixelWorkers {
     int count() const override { return 2; }
 };
 
+/// Runs the jobs only when told to.
+struct Later final : PixelWorkers {
+    std::future<platform::Bitmap> start(Job job) override {
+        std::packaged_task<platform::Bitmap()>& task = tasks.emplace_back(std::move(job));
+        return task.get_future();
+    }
+    int count() const override { return 2; }
+    void runAll() {
+        for (auto& task : std::exchange(tasks, {}))
+            task();
+    }
+
+    std::vector<std::packaged_task<platform::Bitmap()>> tasks;
+};
+
 class SheetMakerTest : public ::testing::Test {
 protected:
-    SheetMakerTest() { queue.open(); }
+    SheetMakerTest() { queue.open(true); }
 
     /// A sheet that counts how often its pixels were asked for, and has none while `isReady` is false.
     engine::Ref<engine::Sheet> sheet(int& asked, const bool& isReady = ALWAYS) {
@@ -77,6 +92,25 @@ TEST_F(SheetMakerTest, ASheetWhoseDrawingsAreNotReadyWaitsForALaterCall) {
     EXPECT_TRUE(waiting->gpuImage);
     EXPECT_TRUE(next->gpuImage);
     EXPECT_FALSE(queue.isWaiting());
+}
+
+TEST_F(SheetMakerTest, PixelsThatComeForASheetThatLeftTheQueueAreDropped) {
+    int first = 0, second = 0;
+    const auto dropped = sheet(first), kept = sheet(second);
+    Later later;
+    SheetMaker maker(queue, &later);
+    maker.work(renderer, 1s);
+    queue.remove(*dropped);
+    later.runAll();
+    maker.work(renderer, 1s);
+    EXPECT_FALSE(dropped->gpuImage);
+    EXPECT_TRUE(kept->gpuImage);
+
+    queue.add(*dropped);
+    maker.work(renderer, 1s);
+    later.runAll();
+    maker.work(renderer, 1s);
+    EXPECT_TRUE(dropped->gpuImage) << "asked for again, it is made again";
 }
 
 } // namespace

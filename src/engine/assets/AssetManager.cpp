@@ -5,6 +5,8 @@
 #include "engine/assets/PngFile.h"
 #include "engine/assets/XmlFile.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,20 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
     if (found.empty())
         Runtime::current().reportMissing(std::string(prefix));
     return found;
+}
+
+SheetClaim AssetManager::claim(const std::vector<std::string_view>& prefixes) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const std::string_view prefix : prefixes) {
+        for (const Texture& texture : withPrefix(_textures, prefix))
+            sheets.emplace_back(texture.sheet);
+    }
+    return {Runtime::current().sheets(), sheets};
+}
+
+bool AssetManager::isHeldBack(std::string_view name) const {
+    return std::any_of(_madeWhenClaimed.begin(), _madeWhenClaimed.end(),
+                       [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -115,7 +131,10 @@ int AssetManager::loadAtlas(const std::string& path) {
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
-    Runtime::current().sheets().add(*sheet);
+    const bool isMadeWhenClaimed = std::any_of(atlas.textures().begin(), atlas.textures().end(),
+                                               [this](const auto& texture) { return isHeldBack(texture.first); });
+    if (!isMadeWhenClaimed)
+        Runtime::current().sheets().add(*sheet);
     return picture.width() * picture.height();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SheetClaim.h"
 #include "engine/assets/SoundChannel.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Callback.h"
@@ -28,6 +29,11 @@ public:
     void loadQueue(Callback<double> onProgress);
     /// Lets go of everything, and abandons a load that is under way.
     void purge();
+    /// A sheet that holds a texture whose name begins with one of `prefixes` is made only when claimed, rather than
+    /// ahead of its first frame as soon as it loads. For the folders that are enqueued next.
+    void makeWhenClaimed(std::vector<std::string_view> prefixes) { _madeWhenClaimed = std::move(prefixes); }
+    /// The sheets of the textures whose names begin with one of `prefixes`.
+    SheetClaim claim(const std::vector<std::string_view>& prefixes) const;
 
     /// The textures whose names begin with `prefix`, in name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
@@ -54,11 +60,13 @@ private:
     /// Gives the number of pixels that it took on.
     int loadAtlas(const std::string& path);
     platform::SoundId loadSound(const std::string& path);
+    bool isHeldBack(std::string_view name) const;
     void endLoad();
 
     platform::Platform& _platform;
     int _scaleFactor;
     bool _packed16;
+    std::vector<std::string_view> _madeWhenClaimed;
     TexturesByName _textures;
     std::map<std::string, platform::SoundId, std::less<>> _sounds;
 

@@ -13,10 +13,19 @@ namespace engine {
 /// a script that draws nothing, the queue keeps nothing, and nothing ever waits.
 class SheetQueue {
 public:
-    void open() { _isOpen = true; }
+    /// `isMadeAside` says that the host makes pixels away from its frames, so that a sheet made while a scene plays
+    /// costs the scene no frame.
+    void open(bool isMadeAside) {
+        _isOpen = true;
+        _isMadeAside = isMadeAside;
+    }
+    bool isMadeAside() const { return _isMadeAside; }
 
-    /// Does nothing for a sheet that has its pixels already.
+    /// Does nothing for a sheet that has its pixels already, or waits already.
     void add(Sheet& sheet);
+    /// For a sheet that is no longer wanted: pixels that are under way for it are dropped when they come.
+    void remove(const Sheet& sheet);
+    bool contains(const Sheet& sheet) const;
     /// Whether a sheet that was added is still there and lacks its pixels.
     bool isWaiting() { return !waiting().empty(); }
     /// Those sheets, oldest first.
@@ -25,6 +34,7 @@ public:
 private:
     std::deque<Handle<Sheet>> _sheets;
     bool _isOpen = false;
+    bool _isMadeAside = false;
 };
 
 } // namespace engine

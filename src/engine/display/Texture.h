@@ -34,6 +34,8 @@ public:
     bool isPacked16 = false;
     /// What the application calls this picture, for diagnostics; may be empty.
     std::string key;
+    /// How many SheetClaims hold its pixels.
+    int claims = 0;
     std::unique_ptr<GpuImage> gpuImage;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/text/BitmapFont.h"
 #include "game/model/ModelLocator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -136,6 +137,14 @@ constexpr Picture OVERLAY_PICTURES[] = {
     {"MissilePack", "missileparachutesheet"},
 };
 
+/// Those of the overlay's pictures that the menus show too; a mission shows all.
+constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
+
+bool isMenuOverlay(std::string_view key) {
+    return std::find(std::begin(MENU_OVERLAY_PICTURES), std::end(MENU_OVERLAY_PICTURES), key) !=
+           std::end(MENU_OVERLAY_PICTURES);
+}
+
 constexpr Picture CLOUD_BAND{"Level2Clouds", "level02cloudsrepsheet", Build::Repeat};
 
 constexpr Picture LEVEL_1_PICTURES[] = {
@@ -204,18 +213,14 @@ int AssetsModel::scaleFactor() {
 
 void AssetsModel::preinitializeAssets() {
     build(preinitializeAssetsDictionary, STARTUP_PICTURES);
-    build(preinitializeAssetsDictionary, INTRO_PICTURES);
     preinitializeAssetsDictionary.makeAhead();
+    // The intro asks for these scene by scene.
+    build(preinitializeAssetsDictionary, INTRO_PICTURES);
 }
 
 void AssetsModel::purgeIntroAtlases() {
     for (const Picture& picture : INTRO_PICTURES)
         preinitializeAssetsDictionary.dispose(picture.key);
-}
-
-void AssetsModel::releaseIntroPixels() {
-    for (const Picture& picture : INTRO_PICTURES)
-        preinitializeAssetsDictionary.releasePixels(picture.key);
 }
 
 void AssetsModel::prepareGUIassets() {
@@ -228,6 +233,16 @@ void AssetsModel::prepareBackgroundAssets() {
             build(backgroundAssetsDictionary, Picture{MurkonFace::faceKey(mission, face).c_str()});
     }
     build(backgroundAssetsDictionary, OVERLAY_PICTURES);
+}
+
+void AssetsModel::makeMenuPicturesAhead() {
+    guiAssetsDictionary.makeAhead();
+    _menuOverlayPictures = backgroundAssetsDictionary.claim(isMenuOverlay);
+}
+
+void AssetsModel::claimMissionPictures() {
+    // Claimed again by each mission, so that none of them is let go in between.
+    _missionPictures = backgroundAssetsDictionary.claim([](std::string_view key) { return !isMenuOverlay(key); });
 }
 
 void AssetsModel::prepareLevel01assets() {

@@ -45,15 +45,22 @@ public:
 
     void preinitializeAssets();
     void purgeIntroAtlases();
-    /// The intro is over: its pictures need no place on the GPU while the next ones are made.
-    void releaseIntroPixels();
     void prepareGUIassets();
     void prepareBackgroundAssets();
+    /// Has the menus' pictures made ahead of the first main menu.
+    void makeMenuPicturesAhead();
+    /// Asks for the overlay's pictures that only a mission shows, behind its loading card; the menus let go of them.
+    void claimMissionPictures();
+    void releaseMissionPictures() { _missionPictures.release(); }
     void prepareLevel01assets();
     void prepareLevel02assets();
     void prepareLevel03assets();
     static void initializeFontTexture();
     void initializeCountriesList();
+
+private:
+    SheetClaim _menuOverlayPictures;
+    SheetClaim _missionPictures;
 };
 
 inline AssetsModel& assetsModel() {

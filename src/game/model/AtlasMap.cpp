@@ -17,9 +17,17 @@ void AtlasMap::makeAhead() {
     }
 }
 
-void AtlasMap::releasePixels(const std::string& key) {
-    if (const auto atlas = _atlases.find(key); atlas != _atlases.end())
-        atlas->second.sheet().gpuImage.reset();
+SheetClaim AtlasMap::claim(const std::function<bool(std::string_view key)>& isWanted) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const auto& [key, atlas] : _atlases) {
+        if (isWanted(key))
+            sheets.emplace_back(&atlas.sheet());
+    }
+    return {Runtime::current().sheets(), sheets};
+}
+
+SheetClaim AtlasMap::claim(std::span<const char* const> keys) const {
+    return claim([keys](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); });
 }
 
 Texture AtlasMap::texture(const std::string& key) const {

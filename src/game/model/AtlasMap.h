@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/assets/SheetClaim.h"
 #include "engine/assets/TextureAtlas.h"
 #include "game/Prelude.h"
 #include "game/textureAtlas/DynamicAtlas.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <span>
 
 namespace game {
 
@@ -16,8 +20,9 @@ public:
     /// Has the pixels of the pictures built since the last call made ahead of their first frame, in the order in which
     /// they were built, behind the next loading screen.
     void makeAhead();
-    /// Lets the GPU's copy of a picture go, for a picture that will not be shown again soon.
-    void releasePixels(const std::string& key);
+    /// A claim on the pictures whose keys are wanted.
+    SheetClaim claim(const std::function<bool(std::string_view key)>& isWanted) const;
+    SheetClaim claim(std::span<const char* const> keys) const;
     bool isEmpty() const { return _atlases.empty(); }
 
     Texture texture(const std::string& key) const;

@@ -41,12 +41,17 @@ Game::Game()
       _sneakPeek(make<SneakPeek>()), _intro(make<Intro>()) {
     model().game = this;
     assetsModel().preinitializeAssets();
+    _intro->prepare();
     AssetsModel::initializeFontTexture();
 }
 
 void Game::init() {
     showLoader();
     const auto manager = assetsModel().aManager = make<AssetManager>(AssetsModel::scaleFactor());
+    // Where the intro asks for its pictures scene by scene, the logo's wait for the scene before it; elsewhere they
+    // are made as they load, like the rest, behind this loading screen.
+    if (Runtime::current().sheets().isMadeAside())
+        manager->makeWhenClaimed({Intro::LOGO});
     manager->enqueue("texturesinitialize/{0}x");
     manager->enqueue("sounds");
     manager->loadQueue({this, [this](double ratio) {
@@ -56,6 +61,7 @@ void Game::init() {
 }
 
 void Game::onComplete() {
+    _intro->prepare();
     AssetsModel& assets = assetsModel();
     assets.prepareGUIassets();
     assets.prepareBackgroundAssets();
@@ -81,11 +87,9 @@ void Game::onComplete() {
 void Game::preloadBackgroundAssets() {
     const auto manager = assetsModel().aManagerHelper = make<AssetManager>(AssetsModel::scaleFactor());
     manager->enqueue("backgrounds");
-    // The menus and the overlay show nothing before the main menu, and their pictures are made behind the loading
-    // screen that comes before it, when the intro's are still there but no longer made.
-    assetsModel().releaseIntroPixels();
-    assetsModel().guiAssetsDictionary.makeAhead();
-    assetsModel().backgroundAssetsDictionary.makeAhead();
+    // The menus show nothing before the main menu, and their pictures are made behind the loading screen that comes
+    // before it, when the intro has let go of its own.
+    assetsModel().makeMenuPicturesAhead();
     manager->loadQueue({this, [this](double ratio) {
                             if (ratio < 1)
                                 return;
@@ -132,6 +136,7 @@ void Game::enterMainMenu() {
         rootJuggler().purge();
         garbageMission();
         _gameGUIcontainer->removeChildren();
+        assetsModel().releaseMissionPictures();
     }
     if (_intro)
         garbageIntro();

@@ -35,7 +35,8 @@ void SheetMaker::work(engine::Renderer& renderer, Clock::duration budget) {
             continue;
         }
         const platform::Bitmap pixels = job->pixels.get();
-        if (job->sheet)
+        // A sheet that was let go while its pixels were made is not wanted now.
+        if (job->sheet && _queue.contains(*job->sheet.get()))
             renderer.upload(*job->sheet.get(), pixels);
         job = _jobs.erase(job);
         hasTakenOne = true;

@@ -24,7 +24,8 @@ public:
 
 /// Makes the sheets of a runtime's queue between frames, in the order in which they were added: their pixels on the
 /// workers where the host has some, else here, and their upload here. A frame gives it a budget of time; it takes at
-/// least one sheet a frame, and starts no further one once the budget is spent.
+/// least one sheet a frame, and starts no further one once the budget is spent. Pixels that come for a sheet that has
+/// left the queue meanwhile are dropped.
 class SheetMaker {
 public:
     using Clock = std::chrono::steady_clock;

@@ -69,6 +69,28 @@ TEST_F(AssetManagerTest, ATextureCanMakeItsPixelsAgainAfterItsFilesAndManagerAre
     EXPECT_TRUE(audio.loaded.empty());
 }
 
+TEST_F(AssetManagerTest, SheetsHeldBackWaitForAClaimAndTheOthersAreMadeAhead) {
+    runtime.sheets().open(true);
+    manager->makeWhenClaimed({"wave"});
+    startLoad();
+    runSteps();
+    const auto waitingSheets = [this] {
+        std::vector<Sheet*> sheets;
+        for (const Handle<Sheet>& sheet : runtime.sheets().waiting())
+            sheets.push_back(sheet.get());
+        return sheets;
+    };
+    // Sheet a also holds a walk, but its wave holds it back.
+    const Sheet* a = manager->getTexture("wave").sheet.get();
+    const Sheet* b = manager->getTexture("walk-00").sheet.get();
+    EXPECT_THAT(waitingSheets(), ElementsAre(b));
+
+    SheetClaim claim = manager->claim({"wav", "walk"});
+    EXPECT_THAT(waitingSheets(), ElementsAre(b, a));
+    claim.release();
+    EXPECT_THAT(waitingSheets(), ElementsAre()) << "a claim lets go of b too";
+}
+
 TEST_F(AssetManagerTest, ProgressRisesOverStepsAndEndsOnlyWhenEverythingIsReady) {
     files.late = {"noises"};
     audio.isDecoding = true;

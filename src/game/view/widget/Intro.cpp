@@ -5,6 +5,9 @@
 #include "game/view/Game.h"
 #include "game/view/Main.h"
 
+#include <array>
+#include <span>
+
 namespace game {
 namespace {
 
@@ -27,13 +30,49 @@ double closedRight() {
     return screenWidth() / 2 - scaled(200);
 }
 
+constexpr const char* SUNRISE[] = {"Sun", "Perspective001"};
+constexpr const char* VILLAGE[] = {"Perspective002", "Perspective003", "Civilian01"};
+constexpr const char* STORM[] = {"PerspectiveFull",  "Lightbolt1",   "Lightbolt2",   "CloudsIntroLeft",
+                                 "CloudsIntroRight", "MurkonLaugh1", "MurkonLaugh2", "MurkonFirstView"};
+constexpr const char* MARCH[] = {"Perspective006", "Perspective007"};
+constexpr const char* PARTING[] = {"PerspectiveFull", "CloudsIntroLeft", "CloudsIntroRight"};
+constexpr const char* DEFENDERS[] = {"Perspective008", "Perspective009"};
+/// The pictures of each scene in the order in which they play, and after them the logo's. Where the host makes pixels
+/// away from its frames, a scene's pictures are made while the one before it plays; elsewhere all are made behind the
+/// loading screen before the intro, since making one would hold a frame up. Each goes once no later scene shows it.
+constexpr std::array<std::span<const char* const>, 6> SCENE_PICTURES{SUNRISE, VILLAGE, STORM,
+                                                                     MARCH,   PARTING, DEFENDERS};
+constexpr std::size_t LOGO_SCENE = SCENE_PICTURES.size();
+
+/// The pictures of the scenes from `first` to `last`.
+SheetClaim claimScenes(std::size_t first, std::size_t last) {
+    std::vector<const char*> keys;
+    for (std::size_t scene = first; scene <= last && scene < SCENE_PICTURES.size(); ++scene)
+        keys.insert(keys.end(), SCENE_PICTURES.at(scene).begin(), SCENE_PICTURES.at(scene).end());
+    SheetClaim claim = assetsModel().preinitializeAssetsDictionary.claim(keys);
+    // Before the intro's files are loaded, there is no logo to ask for yet.
+    if (const auto& logo = assetsModel().aManager; logo && first <= LOGO_SCENE && LOGO_SCENE <= last)
+        claim.add(logo->claim({Intro::LOGO}));
+    return claim;
+}
+
+/// How many scenes ahead the pictures are asked for.
+std::size_t lookahead() {
+    return Runtime::current().sheets().isMadeAside() ? 1 : LOGO_SCENE + 1;
+}
+
 } // namespace
 
+void Intro::prepare() {
+    _pictures = claimScenes(0, lookahead() - 1);
+}
+
 void Intro::init() {
+    beginScene();
     model().main->hideAd();
     startSound({SoundSet::Startup, "intro murkon game"});
     playSound({SoundSet::Startup, "introduction"});
-    _logo = make<MovieClip>(assetsModel().aManager->getTextures("HM_LOGO_ANIMATION-"), 12);
+    _logo = make<MovieClip>(assetsModel().aManager->getTextures(LOGO), 12);
     addChild(_view)->touchable = false;
     init01to06();
     onRelease(*addChild(makeScreenQuad(BLACK, 0)), this, [this] { skipIntro(); });
@@ -185,6 +224,7 @@ void Intro::animate(DisplayObject& object, const TweenValues& to, Seconds durati
 void Intro::closeWith(DisplayObject& object, const TweenValues& to, Seconds duration, Seconds delay, Scene next) {
     const auto nextScene = [this, next] {
         clearScene();
+        beginScene();
         (this->*next)();
     };
     startTween(rootJuggler(), object, {to, duration, delay, {this, nextScene}});
@@ -202,8 +242,15 @@ void Intro::clearScene() {
     _view->removeChildren();
 }
 
+void Intro::beginScene() {
+    // The new claim comes before the old one goes, so that what they share stays.
+    _pictures = claimScenes(_scene, _scene + lookahead());
+    ++_scene;
+}
+
 void Intro::skipIntro() {
     clearScene();
+    _pictures.release();
     model().setToState = ModelLocator::STATE_MAIN_MENU;
     model().game->preloadBackgroundAssets();
     model().game->setState(model().backgroundAssetsReady ? ModelLocator::STATE_MAIN_MENU : ModelLocator::STATE_LOADER);

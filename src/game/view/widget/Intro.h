@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SheetClaim.h"
 #include "engine/display/Tween.h"
 #include "game/interfaces/IGarbage.h"
 #include "game/view/AView.h"
@@ -9,6 +10,12 @@ namespace game {
 /// The opening sequence: seven scenes, each built when the last one's closing tween ends. A tap skips the rest.
 class Intro final : public AView, public IGarbage {
 public:
+    /// The logo's clip, whose sheets are made as the scene before it plays.
+    static constexpr std::string_view LOGO = "HM_LOGO_ANIMATION-";
+
+    /// Asks for the pictures that the loading screen before the intro waits for. Again once the intro's files are
+    /// loaded, for the logo's.
+    void prepare();
     void garbage() override;
 
 private:
@@ -37,9 +44,15 @@ private:
     void closeWith(DisplayObject& object, const TweenValues& to, Seconds duration, Seconds delay, Scene next);
     static void strike(DisplayObject& bolt, DisplayObject& flash, Seconds start, Seconds afterglow);
     void clearScene();
+    /// The pictures of the scene that begins are there; those of the next one are asked for.
+    void beginScene();
 
     Ref<Sprite> _view = make<Sprite>();
     Ref<MovieClip> _logo;
+    /// The scene that begins next.
+    std::size_t _scene = 0;
+    /// Those of the scene that plays and of those coming.
+    SheetClaim _pictures;
 };
 
 } // namespace game

@@ -86,7 +86,7 @@ public:
     virtual void initLevelComplete();
     virtual void levelComplete();
     /// The fatal hit. Everything stops, and only initGameOver() can follow.
-    void onPlayerKilled();
+    virtual void onPlayerKilled();
     virtual void initGameOver();
     /// May come at any moment, the load included.
     void garbage() override;

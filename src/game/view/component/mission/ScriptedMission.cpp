@@ -9,14 +9,45 @@
 #include "game/view/component/mission/ShowdownJudge.h"
 
 namespace game {
+namespace {
+
+/// Pictures that a mission shows only in some phases, by the beginnings of their names: each is made ahead of those
+/// phases and let go in the others. The waves show none of them, and the villain talks in the outros.
+struct PhasePicture {
+    std::string_view prefix;
+    unsigned phases;
+};
+
+constexpr unsigned INTRO = ScriptedMission::INTRO_PICTURES;
+constexpr unsigned SHOWDOWN = ScriptedMission::SHOWDOWN_PICTURES;
+constexpr unsigned OUTRO = ScriptedMission::OUTRO_PICTURES;
+
+constexpr PhasePicture PHASE_PICTURES[] = {
+    {"murkon-level-", INTRO | OUTRO}, {"murkon-cry-", OUTRO}, {"HM_UPDATE_TIPS", INTRO | SHOWDOWN},
+    {"boss-tip", INTRO | SHOWDOWN},   {"mech-", SHOWDOWN},    {"helicopter-boss-", SHOWDOWN},
+    {"murkon-submarine-", SHOWDOWN},
+};
+
+std::vector<std::string_view> picturesOf(unsigned phases) {
+    std::vector<std::string_view> prefixes;
+    for (const PhasePicture& picture : PHASE_PICTURES) {
+        if (picture.phases & phases)
+            prefixes.push_back(picture.prefix);
+    }
+    return prefixes;
+}
+
+} // namespace
 
 ScriptedMission::ScriptedMission(const MissionScript& script, Ref<AssetManager>& managerSlot)
     : AMission(script.levelID), _script(script), _manager(managerSlot) {}
 
 void ScriptedMission::prepareAsset() {
     prepareAtlases();
+    assetsModel().claimMissionPictures();
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
+    _manager->makeWhenClaimed(picturesOf(INTRO | SHOWDOWN | OUTRO));
     _manager->enqueue(std::string(_script.textureFolder));
     _manager->enqueue(std::string(_script.soundFolder));
     _manager->loadQueue({this, [this](double ratio) {
@@ -25,6 +56,8 @@ void ScriptedMission::prepareAsset() {
                              initializePools();
                              assetsModel().initializeShots();
                              assetsModel().initializeExplosion();
+                             // Behind the loading card, like the rest.
+                             askForPictures(INTRO_PICTURES);
                              init();
                          }});
     device().debug("preparing level assets");
@@ -89,8 +122,14 @@ void ScriptedMission::initStartMission() {
     model().sneakPeek->setState(_script.intro);
 }
 
+void ScriptedMission::askForPictures(unsigned phases) {
+    _picturePhases = phases;
+    _phasePictures = _manager->claim(picturesOf(phases));
+}
+
 void ScriptedMission::startMission() {
     AMission::startMission();
+    askForPictures(NO_PICTURES);
     startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
@@ -184,6 +223,12 @@ void ScriptedMission::initLevelComplete() {
 void ScriptedMission::levelComplete() {
     AMission::levelComplete();
     model().nextLevel(levelID);
+}
+
+void ScriptedMission::onPlayerKilled() {
+    AMission::onPlayerKilled();
+    // The villain talks after the two seconds of dying.
+    askForPictures(_picturePhases | OUTRO_PICTURES);
 }
 
 void ScriptedMission::initGameOver() {

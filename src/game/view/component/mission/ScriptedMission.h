@@ -10,6 +10,9 @@ namespace game {
 /// showdown, all run from a MissionScript. A mission adds its units and its scene.
 class ScriptedMission : public AMission {
 public:
+    /// Phases that show pictures of their own, which are made ahead of them and let go in the others.
+    enum PicturePhase : unsigned { NO_PICTURES = 0, INTRO_PICTURES = 1, SHOWDOWN_PICTURES = 2, OUTRO_PICTURES = 4 };
+
     void prepareAsset() override;
     void initStartMission() override;
     void startMission() override;
@@ -19,6 +22,7 @@ public:
     void showTime() override;
     void initLevelComplete() override;
     void levelComplete() override;
+    void onPlayerKilled() override;
     void initGameOver() override;
     void garbage() override;
 
@@ -75,6 +79,8 @@ private:
     void stopTargeting() override;
     void maybeTaunt();
 
+    /// Lets go of the pictures of other phases.
+    void askForPictures(unsigned phases);
     void say(const VillainLine& line);
     void sayUnlessBusy(const VillainLine& line);
 
@@ -87,6 +93,9 @@ private:
     /// The showdown card has not been shown yet.
     bool _checkingForEnemies = true;
     Pending _tauntCooldown;
+    /// The pictures of the phases that are under way or coming.
+    SheetClaim _phasePictures;
+    unsigned _picturePhases = 0;
 };
 
 } // namespace game

@@ -81,8 +81,11 @@ void ScriptedMission::stepMeter(Meter meter, int stepCount) {
         }
         if (moment == _script.healthPack)
             itemSpawner->spawnHealthPack();
-        if (moment == SHOWDOWN)
+        if (moment == SHOWDOWN) {
             preinitializeShowTime();
+            // The enemies' leaving and the card give the boss's pictures, and those of the outro after him, time.
+            askForPictures(SHOWDOWN_PICTURES | OUTRO_PICTURES);
+        }
     }
 }
 
