@@ -1,5 +1,6 @@
 #include "game/view/component/mission/ScriptedMission.h"
 
+#include "engine/Runtime.h"
 #include "game/model/AssetsModel.h"
 #include "game/model/GameModelLocator.h"
 #include "game/model/ModelLocator.h"
@@ -123,6 +124,10 @@ void ScriptedMission::initStartMission() {
 }
 
 void ScriptedMission::askForPictures(unsigned phases) {
+    // A host that makes pixels within its frames makes them all behind the loading card, since making one in play
+    // would hold a frame up there.
+    if (!Runtime::current().sheets().isMadeAside())
+        phases = INTRO_PICTURES | SHOWDOWN_PICTURES | OUTRO_PICTURES;
     _picturePhases = phases;
     _phasePictures = _manager->claim(picturesOf(phases));
 }
