@@ -39,10 +39,12 @@ def _game_over():
     return score
 
 
-def _call(name, script, start=0, flourish=None, within=2, trim=0):
+def _call(name, script, start=0, flourish=None, within=2, trim=0, spelt=None):
+    """`spelt` is the script as flite is to read it, where it says the words as written less clearly."""
+
     @sound(name, SHARED, VOICE, within=within, words=script, trim=trim)
     def _():
-        voice = levelled(at(start, on_stage(_bright(say(ANNOUNCER, script)))), 0)
+        voice = levelled(at(start, on_stage(_bright(say(ANNOUNCER, spelt or script)))), 0)
         if not flourish:
             return voice
         # The band makes way while he speaks, so that it frames the words rather than covering them.
@@ -56,7 +58,7 @@ _call("showdown", "*Showdown~!", 1.15, _showdown, within=3)
 _call("bonus level", "*Bonus *level!", 1.25, _bonus, within=3)
 _call("game over", "*Game *over~.", 1.6, _game_over, within=3.5)
 # These two start with a blast, and wait for the worst of it to pass.
-_call("perfect", "*Perfect~!", 0.25)
+_call("perfect", "*Perfect!", 0.25, spelt="*Perrfect!")
 _call("you missed", "*You *missed!", 0.35)
 # Heard often, so kept back.
 _call("headshot", "*Headshot!", trim=-4)
