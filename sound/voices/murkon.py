@@ -30,7 +30,7 @@ LINES = {
         "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
         "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
-        "bombowce do ataku": (2.5, BARKING, "*Bombers, *attack!"),
+        "bombowce do ataku": (2.5, MURKON, "*Bombers, *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
         "bomby w dol": (3, BARKING, "*Bombs *away~~~!"),
         "to moje niebo": (3, MURKON, "*This *sky is *mine~!"),
