@@ -56,7 +56,7 @@ def _recognise_batch(signals):
             # The utterance and its four scores, then each word as its first frame, two scores and its spelling.
             number, *fields = line.split()
             words = [NAMES[word][0] if word in NAMES else word.split("(")[0] for word in fields[11::4]]
-            heard[int(number)] = [word for word in words if word[0] not in "<[" and word != "sil"]
+            heard[int(number)] = [word for word in words if word[0] not in "<["]  # not its silences and noises
         return [heard.get(number, []) for number in range(len(signals))]
 
 
