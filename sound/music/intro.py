@@ -1,14 +1,16 @@
 """The intro's score: a cue for each scene, its tempo chosen so that its bars fill the scene."""
 
+import numpy as np
 from numpy.random import uniform
 
 from music.themes import MURKON
 from music.village import TUNE, TUNE_CHORDS
 from studio.catalogue import INTRO, MUSIC, sound
-from studio.dsp import at, buzz, every, fade, glide, mix, pan, scatter, swell
+from studio.dsp import RATE, at, buzz, db, every, fade, glide, mix, pan, scatter, swell
 from studio.foley import thunder, whoosh
 from studio.level import levelled
 from studio.score import Score
+from voices.narrator import STORY
 
 LIGHTNING = (17.3, 18.9, 20.3)
 
@@ -104,10 +106,25 @@ CUES = {0: (sunrise, -2), 6.5: (village, -1), 13: (storm, 1), 23: (invasion, 1),
 CUES |= {34.6: (fanfare, 5), 43.4: (music_box, -3)}
 
 
-@sound("intro murkon game", INTRO, MUSIC, trim=2, within=54)
+# The band makes way for the narrator: by this many decibels while he speaks, going down in the first of these
+# seconds and coming back over the second.
+MAKING_WAY = (6, 0.2, 0.5)
+
+
+def _making_way(signal):
+    """The score, quieter under each of the story's phrases, so that his words are not lost in it."""
+    depth, down, up = MAKING_WAY
+    time = np.arange(signal.shape[-1]) / RATE
+    way = np.zeros_like(time)
+    for start, end in STORY:
+        way = np.maximum(way, np.clip(np.minimum((time - start + down) / down, (end + up - time) / up), 0, 1))
+    return signal * db(-depth * way)
+
+
+@sound("intro murkon game", INTRO, MUSIC, trim=-1, within=54)
 def intro():
     cues = [at(start, levelled(cue().play(2, 0.3), loudness)) for start, (cue, loudness) in CUES.items()]
     strikes = [at(time, pan(levelled(thunder(3), 1), side)) for time, side in zip(LIGHTNING, (-0.5, 0.5, -0.2))]
     birds = levelled(scatter((0.6, 2.1, 3.9, 5.6, 8.2, 11.3, 31.4), _birdsong, 0.6), -14)
     wind = at(13.5, levelled(whoosh(10, 300, 700, 450, 900, 350, q=4), -8))
-    return fade(mix(*cues, *strikes, birds, wind), 0.4, 0.01)
+    return _making_way(fade(mix(*cues, *strikes, birds, wind), 0.4, 0.01))

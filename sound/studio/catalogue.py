@@ -37,7 +37,7 @@ class Kind:
 # A voice has to carry over a busy round's music and gunfire: it stands 17 dB above the music, and 6 above the
 # sum of everything else while it speaks.
 VOICE = Kind("voice", -16, db(-6), level.average)
-# A voice that its music was written around, so that nothing has to make way for it.
+# A voice that its music was written around, and that makes way for it itself: the hosts don't turn it down.
 NARRATION = Kind("narration", -16, db(-6), level.average)
 MUSIC = Kind("music", -33, db(-18), level.average, quality=2)
 JINGLE = Kind("jingle", -26, db(-14))

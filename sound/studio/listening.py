@@ -22,6 +22,9 @@ from .dsp import RATE, at, db, duration, fit, mix, samples
 from .inspection import BUSY_ROUNDS, UNDER_FIRE, decode
 
 ENGLISH = "/usr/share/pocketsphinx/model/en-us"
+# The game's names, which the recogniser's English lacks, as the voices say them. It learns each as one more way of
+# saying a name that it knows, so that it expects it no more often than that one: {spelling there: (name, phones)}.
+NAMES = {"martin(9)": ("murkon", "M ER K AH N")}
 SPEAKERS = {"voices.murkon": "Murkon", "voices.announcer": "announcer", "voices.narrator": "narrator"}
 INTRO_MUSIC = "intro murkon game"
 _PLAYED = ("over music", "busy round")
@@ -43,13 +46,17 @@ def _recognise_batch(signals):
         for number, signal in enumerate(signals):
             (folder / f"{number}.raw").write_bytes(_for_recogniser(signal))
         (folder / "list").write_text("".join(f"{number}\n" for number in range(len(signals))))
-        model = f"-hmm {ENGLISH}/en-us -lm {ENGLISH}/en-us.lm.bin -dict {ENGLISH}/cmudict-en-us.dict"
-        command = f"pocketsphinx_batch {model} -adcin yes -cepdir . -cepext .raw -ctl list -hyp heard"
+        told = "".join(f"{spelling} {phones}\n" for spelling, (_, phones) in NAMES.items())
+        (folder / "words").write_text(Path(f"{ENGLISH}/cmudict-en-us.dict").read_text() + told)
+        model = f"-hmm {ENGLISH}/en-us -lm {ENGLISH}/en-us.lm.bin -dict words"
+        command = f"pocketsphinx_batch {model} -adcin yes -cepdir . -cepext .raw -ctl list -hypseg heard"
         subprocess.run(command.split(), cwd=folder, capture_output=True, check=True)
         heard = {}
         for line in (folder / "heard").read_text().splitlines():
-            words, _, number = line.rpartition("(")
-            heard[int(number.split()[0].rstrip(")"))] = words.split()
+            # The utterance and its four scores, then each word as its first frame, two scores and its spelling.
+            number, *fields = line.split()
+            words = [NAMES[word][0] if word in NAMES else word.split("(")[0] for word in fields[11::4]]
+            heard[int(number)] = [word for word in words if word[0] not in "<["]  # not its silences and noises
         return [heard.get(number, []) for number in range(len(signals))]
 
 
@@ -65,7 +72,7 @@ def recognise(signals, jobs):
 @functools.cache
 def _pronunciations():
     """Each word that the recogniser knows, with the ways in which it may be said."""
-    found = {}
+    found = {name: {phones} for name, phones in NAMES.values()}
     for line in Path(f"{ENGLISH}/cmudict-en-us.dict").read_text().splitlines():
         word, _, phones = line.partition(" ")
         found.setdefault(word.split("(")[0], set()).add(phones.strip())
@@ -229,6 +236,9 @@ def listen(entries, sounds, jobs):
                 heard = line if bed is None else mix(line, bed)
                 takes.append(heard)
                 details.append((entry, condition, None if bed is None else _standing(line, bed), np.abs(heard).max()))
+    told = ", ".join(f'"{name.capitalize()}" ({phones}) as "{spelling.split("(")[0].capitalize()}"'
+                     for spelling, (name, phones) in NAMES.items())
+    print(f"The recogniser is told how these names are said, each as a name that it knows: {told}.\n")
     print(f"{'':46}{'alone':>8}{'music':>8}{'round':>8}{'LU over':>9}{'peak':>7}{'seconds':>9}{'within':>7}")
     rows, totals = {}, {}
     for (entry, condition, standing, peak), heard in zip(details, recognise(takes, jobs)):

@@ -74,7 +74,14 @@ def _envelopes(signal, pitch):
     envelopes = np.log([np.convolve(row, np.ones(step), "same") + 1e-9 for row in power])
     # Averaging blunts the formants; this sharpens them again.
     wide = np.pad(envelopes, [(0, 0), (step, step)], "edge")
-    return 1.3 * envelopes - 0.15 * (wide[:, : -2 * step] + wide[:, 2 * step :])
+    envelopes = 1.3 * envelopes - 0.15 * (wide[:, : -2 * step] + wide[:, 2 * step :])
+    # So wide a window hears a sound coming 15 ms early and going 15 ms late, which fills the quiet of a stop and
+    # blunts the start of the vowel after it. The power within one period, which a voice's pulses don't sway, keeps
+    # the level to its moment.
+    window = np.hanning(width)
+    wide_power = (_frames(signal, width) ** 2 * window).sum(axis=1) / window.sum()
+    near_power = (_frames(signal, _FLITE_RATE // pitch) ** 2).mean(axis=1)
+    return envelopes + np.log(np.clip((near_power + 1e-12) / (wide_power + 1e-12), 1e-4, 2))[:, None]
 
 
 def _voicing(signal, pitch):
@@ -237,6 +244,6 @@ def laugh(actor, count, interval, top):
     return mix(*barks, at(count * interval, bark(3 * interval, top / 3, top / 2, 0, -4)))
 
 
-def on_stage(signal, wet=0.06):
+def on_stage(signal, wet=0.03):
     """The microphone and the hall that all the speakers share."""
-    return reverb(unit(emphasise(signal, 2800, 3)), 0.45, wet)
+    return reverb(unit(emphasise(signal, 2800, 3)), 0.25, wet)

@@ -1,13 +1,19 @@
 """The announcer, some of whose calls come with a flourish from the band."""
 
 from studio.catalogue import SHARED, VOICE, sound
-from studio.dsp import at, ducked, mix
+from studio.dsp import at, ducked, emphasise, highpass, mix
 from studio.level import levelled
 from studio.score import Score
 from studio.speech import Actor, on_stage, say
 
 # Bright and quick, well above the other two; no echo, which would smear his consonants.
 ANNOUNCER = Actor("rms", pitch=150, reach=6, size=0.95, chest=260)
+
+
+def _bright(voice):
+    """A lifted presence and a thin chest: a loudspeaker's voice, which sets him apart from Murkon, whose reading he
+    shares an octave higher."""
+    return highpass(emphasise(voice, 3000, 6, 0.5), 400)
 
 
 def _showdown():
@@ -33,10 +39,12 @@ def _game_over():
     return score
 
 
-def _call(name, script, start=0, flourish=None, within=2, trim=0):
+def _call(name, script, start=0, flourish=None, within=2, trim=0, spelt=None):
+    """`spelt` is the script as flite is to read it, where it says the words as written less clearly."""
+
     @sound(name, SHARED, VOICE, within=within, words=script, trim=trim)
     def _():
-        voice = levelled(at(start, on_stage(say(ANNOUNCER, script))), 0)
+        voice = levelled(at(start, on_stage(_bright(say(ANNOUNCER, spelt or script)))), 0)
         if not flourish:
             return voice
         # The band makes way while he speaks, so that it frames the words rather than covering them.
@@ -50,7 +58,7 @@ _call("showdown", "*Showdown~!", 1.15, _showdown, within=3)
 _call("bonus level", "*Bonus *level!", 1.25, _bonus, within=3)
 _call("game over", "*Game *over~.", 1.6, _game_over, within=3.5)
 # These two start with a blast, and wait for the worst of it to pass.
-_call("perfect", "*Perfect!", 0.25)
+_call("perfect", "*Perfect!", 0.25, spelt="*Perrfect!")
 _call("you missed", "*You *missed!", 0.35)
 # Heard often, so kept back.
 _call("headshot", "*Headshot!", trim=-4)

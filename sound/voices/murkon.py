@@ -18,7 +18,7 @@ SOBBING = replace(MURKON, pitch=100, reach=8, pace=1.25, growl=0.05, breath=0.12
 LINES = {
     VILLAGE: {
         "do ataku glupcy": (3, BARKING, "*Attack!", "You *fools~!"),
-        "czolgi do boju": (2.5, BARKING, "*Tank *attack!"),
+        "czolgi do boju": (2.5, BARKING, "*Tank, *attack!"),
         "gasic ich": (2.5, BARKING, "*Take him *down!"),
         "ognia ognia": (2.5, BARKING, "*Fire! *Fire!"),
         "wszystko musze robic sam": (3, SULKING, "I have to do *everything *myself!"),
@@ -30,7 +30,7 @@ LINES = {
         "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
         "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
-        "bombowce do ataku": (2.5, BARKING, "*Bombers *attack!"),
+        "bombowce do ataku": (2.5, MURKON, "*Bombers, *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
         "bomby w dol": (3, BARKING, "*Bombs *away~~~!"),
         "to moje niebo": (3, MURKON, "*This *sky is *mine~!"),
@@ -46,7 +46,7 @@ LINES = {
         "plyniemy po ciebie": (2.5, PURRING, "We are *coming to *get you!"),
         "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste *my *torpedoes!"),
         "zobaczymy jaki z ciebie twardziel": (2.5, MURKON, "We shall *see how *tough you are!"),
-        "no i sie doigrales": (2.5, BARKING, "*That's *it!"),
+        "no i sie doigrales": (2.5, BARKING, "*That's, *it!"),
         "pojdziesz na dno": (2.5, MURKON, "*You will go *down!"),
         "to twoja matka czy kuter rybacki": (2.5, MURKON, "Is it your *mother or a *fishing cutter?"),
     },
