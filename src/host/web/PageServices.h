@@ -73,6 +73,7 @@ public:
             throw platform::NotReady("the drawing " + path + " is being decoded");
         platform::Bitmap bitmap = engine::clearBitmap(width, height);
         val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
+        _drawings.call<void>("release", pixels);
         engine::premultiply(bitmap);
         return bitmap;
     }

@@ -18,6 +18,13 @@ export class Drawings {
   #decoding = 0;
   #fail;
   #sweep;
+  // A buffer sent through a channel that nobody listens to is freed as it goes, where a dropped one would wait for the
+  // browser's next collection, holding a sheet's worth of pixels each.
+  #drain = (() => {
+    const { port1, port2 } = new MessageChannel();
+    port2.close();
+    return port1;
+  })();
 
   constructor(fail) {
     this.#fail = fail;
@@ -47,6 +54,11 @@ export class Drawings {
     const { image } = drawing;
     this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
     return this.#context.getImageData(0, 0, width, height).data;
+  }
+
+  // Once the game has copied pixels that draw() gave it.
+  release(pixels) {
+    this.#drain.postMessage(null, [pixels.buffer]);
   }
 
   // A few at a time, so that frames go on between them.
