@@ -20,6 +20,7 @@ def main():
     parser.add_argument("names", nargs="*", help="the sounds to work on; all of them by default")
     parser.add_argument("--check", action="store_true", help="only measure the files that are there")
     parser.add_argument("--listen", action="store_true", help="only show what a speech recogniser hears in them")
+    parser.add_argument("--seeds", type=int, default=5, help="over how many hisses --listen hears each line alone")
     parser.add_argument("--jobs", type=int, default=4, help="how many to render at once")
     options = parser.parse_args()
 
@@ -31,7 +32,7 @@ def main():
     chosen = [sounds[name] for name in names]
 
     if options.listen:
-        listening.listen(chosen, sounds, options.jobs)
+        listening.listen(chosen, sounds, options.jobs, options.seeds)
         return 0
     faults = []
     if not options.check:

@@ -29,23 +29,25 @@ SPEAKERS = {"voices.murkon": "Murkon", "voices.announcer": "announcer", "voices.
 INTRO_MUSIC = "intro murkon game"
 _PLAYED = ("over music", "busy round")
 _LEAD = 2.0  # seconds of the round that have passed when the line starts
+LEAST_CAUGHT = 0.6  # of a line's words, alone
 
 
-def _for_recogniser(signal):
+def _for_recogniser(signal, seed):
     mono = np.pad(np.atleast_2d(signal).mean(axis=0), RATE // 4)
     length = len(mono) * 16000 // RATE
     resampled = np.fft.irfft(np.fft.rfft(mono)[: length // 2 + 1], length) * length / len(mono)
-    # It was trained on microphones, and stumbles over perfect silence.
-    resampled += np.random.default_rng(0).normal(0, db(-70), length)
+    # It was trained on microphones, and stumbles over perfect silence. A short line may be heard one way over one
+    # hiss and another way over the next, so a line is best judged over several.
+    resampled += np.random.default_rng(seed).normal(0, db(-70), length)
     return (np.clip(resampled, -1, 1) * 32767).astype("<i2").tobytes()
 
 
-def _recognise_batch(signals):
+def _recognise_batch(takes):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        for number, signal in enumerate(signals):
-            (folder / f"{number}.raw").write_bytes(_for_recogniser(signal))
-        (folder / "list").write_text("".join(f"{number}\n" for number in range(len(signals))))
+        for number, (signal, seed) in enumerate(takes):
+            (folder / f"{number}.raw").write_bytes(_for_recogniser(signal, seed))
+        (folder / "list").write_text("".join(f"{number}\n" for number in range(len(takes))))
         told = "".join(f"{spelling} {phones}\n" for spelling, (_, phones) in NAMES.items())
         (folder / "words").write_text(Path(f"{ENGLISH}/cmudict-en-us.dict").read_text() + told)
         model = f"-hmm {ENGLISH}/en-us -lm {ENGLISH}/en-us.lm.bin -dict words"
@@ -57,14 +59,15 @@ def _recognise_batch(signals):
             number, *fields = line.split()
             words = [NAMES[word][0] if word in NAMES else word.split("(")[0] for word in fields[11::4]]
             heard[int(number)] = [word for word in words if word[0] not in "<["]  # not its silences and noises
-        return [heard.get(number, []) for number in range(len(signals))]
+        return [heard.get(number, []) for number in range(len(takes))]
 
 
-def recognise(signals, jobs):
-    """The words heard in each. The recogniser is slow over noise, so it works on several at once."""
-    heard = [None] * len(signals)
+def recognise(takes, jobs):
+    """The words heard in each (signal, seed of its hiss). The recogniser is slow over noise, so it works on several
+    at once."""
+    heard = [None] * len(takes)
     with ThreadPool(jobs) as pool:
-        for n, batch in enumerate(pool.map(_recognise_batch, [signals[n::jobs] for n in range(jobs)])):
+        for n, batch in enumerate(pool.map(_recognise_batch, [takes[n::jobs] for n in range(jobs)])):
             heard[n::jobs] = batch
     return heard
 
@@ -220,7 +223,8 @@ def _told_apart(timbres):
     return found
 
 
-def listen(entries, sounds, jobs):
+def listen(entries, sounds, jobs, seeds=1):
+    """Prints what is heard of each line, alone over `seeds` hisses and once in each place where it is played."""
     spoken = [entry for entry in entries if entry.words]
     cache = {}
 
@@ -234,8 +238,10 @@ def listen(entries, sounds, jobs):
         for condition, line, beds in conditions(entry, sounds, decoded):
             for bed in beds:
                 heard = line if bed is None else mix(line, bed)
-                takes.append(heard)
-                details.append((entry, condition, None if bed is None else _standing(line, bed), np.abs(heard).max()))
+                standing = None if bed is None else _standing(line, bed)
+                for seed in range(seeds if bed is None else 1):
+                    takes.append((heard, seed))
+                    details.append((entry, condition, standing, np.abs(heard).max()))
     told = ", ".join(f'"{name.capitalize()}" ({phones}) as "{spelling.split("(")[0].capitalize()}"'
                      for spelling, (name, phones) in NAMES.items())
     print(f"The recogniser is told how these names are said, each as a name that it knows: {told}.\n")
@@ -264,7 +270,7 @@ def listen(entries, sounds, jobs):
             f"{min(row['standing']):9.1f}{20 * np.log10(max(row['peak'])):7.1f}"
             f"{duration(decoded(name)):9.2f}{entry.within:7.1f}"
         )
-        print(f"{'':6}alone: {row['alone'][0][2]}")
+        print(f"{'':6}alone: {' | '.join(take[2] for take in row['alone'])}")
         print(f"{'':6}in a round: {' | '.join(take[2] for take in row['busy round'])}")
 
     print(f"\n{'':12}{'alone':>14}{'over music':>14}{'busy round':>14}{'LU over':>9}{'pitch':>7}")
@@ -285,6 +291,12 @@ def listen(entries, sounds, jobs):
     apart = _told_apart(timbres)
     told = ", ".join(f"{speaker} {right}/{count}" for speaker, (right, count) in apart.items())
     print(f"lines (stories in 4 s parts) nearest their own voice's timbre: {told}")
+    lost = [
+        f'"{name}" ' + " ".join(f"{take[0]}/{take[1]}" for take in row["alone"])
+        for name, row in rows.items()
+        if any(take[0] < LEAST_CAUGHT * take[1] for take in row["alone"])
+    ]
+    print(f"lines under {LEAST_CAUGHT:.0%} alone over one of {seeds} hisses: {', '.join(lost) or 'none'}")
 
 
 def standings(sounds):

@@ -55,7 +55,7 @@ _call("level one", "*Level *one!")
 _call("level two", "*Level *two!")
 _call("level 3", "*Level *three!")
 _call("showdown", "*Showdown~!", 1.15, _showdown, within=3)
-_call("bonus level", "*Bonus *level!", 1.25, _bonus, within=3)
+_call("bonus level", "*Bonus, *level~!", 1.25, _bonus, within=3)
 _call("game over", "*Game *over~.", 1.6, _game_over, within=3.5)
 # These two start with a blast, and wait for the worst of it to pass.
 _call("perfect", "*Perfect!", 0.25, spelt="*Perrfect!")

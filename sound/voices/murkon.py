@@ -20,7 +20,7 @@ LINES = {
         "do ataku glupcy": (3, BARKING, "*Attack!", "You *fools~!"),
         "czolgi do boju": (2.5, BARKING, "*Tank, *attack!"),
         "gasic ich": (2.5, BARKING, "*Take him *down!"),
-        "ognia ognia": (2.5, BARKING, "*Fire! *Fire!"),
+        "ognia ognia": (2.5, MURKON, "*Fire! *Fire!"),
         "wszystko musze robic sam": (3, SULKING, "I have to do *everything *myself!"),
         "moja babcia lepiej strzela": (3, MURKON, "My *grandmother shoots better than *that!"),
         "najpierw": (3, MURKON, "I'm going to *destroy this village and then the *whole country!"),
@@ -28,7 +28,7 @@ LINES = {
     },
     SKY: {
         "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
-        "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him *boys!"),
+        "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him, *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
         "bombowce do ataku": (2.5, MURKON, "*Bombers, *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
@@ -39,7 +39,7 @@ LINES = {
         "twoj koniec jest bliski": (3, MURKON, "*Your *end is *near!"),
     },
     SEA: {
-        "nurkowie do ataku": (3, BARKING, "*Divers *attack~!"),
+        "nurkowie do ataku": (3, BARKING, "*Divers~ *attack!"),
         "mechaniczne rekiny do boju": (2.5, BARKING, "*Mechanical *sharks *attack!"),
         "naprzod chopcy do ataku": (2.5, BARKING, "Let's *move it boys!"),
         "uboty do ataku": (2.5, BARKING, "*Submarines *attack~!"),

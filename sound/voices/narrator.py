@@ -5,7 +5,7 @@ from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
 from voices.murkon import BARKING
 
-NARRATOR = Actor("kal16", pitch=110, reach=3, pace=1.12, chest=150)
+NARRATOR = Actor("kal16", pitch=110, reach=5, pace=1.12, chest=150)
 
 # (From, by when): phrase.
 STORY = {
