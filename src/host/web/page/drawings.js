@@ -1,8 +1,8 @@
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
-// every drawing's bytes, decodes one when the game first asks for it, and lets the decoded one go once the game has
-// not asked for it for a while. The game draws in the middle of a step, which a browser allows only for a decoded
+// every drawing's bytes, decodes one when the game first asks for it or says that it soon will, and lets the decoded
+// one go once the game has done neither for a while. The game draws in the middle of a step, which a browser allows only for a decoded
 // drawing: until then it is told that the drawing is not ready, and asks again a frame later. A sheet that waits for
 // one of its drawings asks for the others again in each frame, which keeps them.
 const KEEP_UNUSED_MS = 500;
@@ -54,6 +54,14 @@ export class Drawings {
     const { image } = drawing;
     this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
     return this.#context.getImageData(0, 0, width, height).data;
+  }
+
+  // One that the game will draw soon, decoded after what the screen lacks, and kept until then.
+  expect(path) {
+    const drawing = this.#drawings.get(path);
+    if (!drawing) return;
+    drawing.lastUse = performance.now();
+    if (!drawing.image) this.#decode(path, drawing, false);
   }
 
   // Once the game has copied pixels that draw() gave it.
