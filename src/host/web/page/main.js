@@ -57,6 +57,8 @@ async function main() {
     showProgress(loadAssets(), 1),
   ]);
 
+  // Else they would be decoded one after another behind the loading screen, in turn with the frames that draw them.
+  drawings.prepare(program.drawingsOfTheStart(files));
   const audio = await firstTouch(() => new Audio(files, fail));
   const storage = new Storage();
   game = new Game(program, { settings, files, drawings, audio, storage, network: new Network(storage), fail });
