@@ -57,14 +57,18 @@ export class Drawings {
     return this.#context.getImageData(0, 0, width, height).data;
   }
 
-  // Those that the game draws first, decoded before it starts; each is kept until it has been drawn.
+  // Those that the game draws first, decoded before it starts; each is kept until it has been drawn. The promise is
+  // kept once they are decoded.
   prepare(paths) {
+    const decoded = [];
     for (const path of paths) {
       const drawing = this.#drawings.get(path);
       if (!drawing || drawing.image) continue;
       drawing.isAwaited = true;
+      decoded.push(new Promise((resolve) => (drawing.onDecoded = resolve)));
       this.#decode(path, drawing, false);
     }
+    return Promise.all(decoded);
   }
 
   // One that the game will draw soon, decoded after what the screen lacks, and kept until then.
@@ -119,6 +123,8 @@ export class Drawings {
       .finally(() => {
         URL.revokeObjectURL(url);
         drawing.decoding = false;
+        drawing.onDecoded?.();
+        drawing.onDecoded = undefined;
       });
   }
 
