@@ -2,9 +2,10 @@ import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
 // every drawing's bytes, decodes one when the game first asks for it or says that it soon will, and lets the decoded
-// one go once the game has done neither for a while. Those that the start draws are decoded while the cover waits. The game draws in the middle of a step, which a browser allows only for a decoded
-// drawing: until then it is told that the drawing is not ready, and asks again a frame later. A sheet that waits for
-// one of its drawings asks for the others again in each frame, which keeps them.
+// one go once the game has done neither for a while; those that the start draws are decoded while the cover waits. The
+// game draws in the middle of a step, which a browser allows only for a decoded drawing: until then it is told that the
+// drawing is not ready, and asks again a frame later. A sheet that waits for one of its drawings asks for the others
+// again in each frame, which keeps them.
 const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
