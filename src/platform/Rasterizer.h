@@ -26,6 +26,9 @@ public:
     /// Draws a packaged SVG file into a new transparent bitmap. `matrix` takes the drawing, at the width and height
     /// that it declares, to the bitmap's pixels. Throws AssetError or NotReady.
     virtual Bitmap draw(const std::string& path, const Matrix& matrix, int width, int height) = 0;
+    /// Says that `path` is to be drawn soon. A host that decodes its drawings as they are asked for starts on it now,
+    /// so that it is ready by then; one that has them at hand does nothing.
+    virtual void expect(const std::string& /*path*/) {}
 };
 
 } // namespace platform

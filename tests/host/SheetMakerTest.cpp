@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 namespace host {
@@ -92,6 +93,23 @@ TEST_F(SheetMakerTest, ASheetWhoseDrawingsAreNotReadyWaitsForALaterCall) {
     EXPECT_TRUE(waiting->gpuImage);
     EXPECT_TRUE(next->gpuImage);
     EXPECT_FALSE(queue.isWaiting());
+}
+
+TEST_F(SheetMakerTest, WithoutWorkersTheDrawingsOfTheSheetThatWaitsAndOfTheNextAreExpected) {
+    std::array<int, 3> made{}, expected{};
+    bool isReady = false;
+    std::vector<engine::Ref<engine::Sheet>> sheets;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        sheets.push_back(sheet(made[i], i == 0 ? isReady : ALWAYS));
+        sheets.back()->expectDrawings = [&expected, i] { ++expected[i]; };
+    }
+    SheetMaker maker(queue, nullptr);
+    maker.work(renderer, 1s);
+    EXPECT_EQ(expected, (std::array{1, 1, 0}));
+    isReady = true;
+    maker.work(renderer, 0s);
+    EXPECT_EQ(made, (std::array{2, 0, 0}));
+    EXPECT_EQ(expected, (std::array{1, 2, 1})) << "a sheet that is made is expected no more";
 }
 
 TEST_F(SheetMakerTest, PixelsThatComeForASheetThatLeftTheQueueAreDropped) {

@@ -34,7 +34,12 @@ class BoxRasterizer final : public platform::Rasterizer {
 public:
     explicit BoxRasterizer(platform::Files& files) : _files(files) {}
 
+    /// The paths of the calls, in their order.
+    std::vector<std::string> drawn, expected;
+
+    void expect(const std::string& path) override { expected.push_back(path); }
     platform::Bitmap draw(const std::string& path, const platform::Matrix& m, int width, int height) override {
+        drawn.push_back(path);
         engine::Rect box;
         std::istringstream(_files.read(path)) >> box.width >> box.height;
         platform::Bitmap bitmap = engine::clearBitmap(width, height);

@@ -324,6 +324,15 @@ test('the intro begins soon after the tap', async (t) => {
   const phone = await newPhone(t, LANDSCAPE, { holdsTime: false });
   await phone.page.goto(address);
   await phone.page.locator('#start').waitFor();
+  // The drawings that come before the intro are decoded while the cover waits, so none should be after the tap.
+  await phone.page.evaluate(() => {
+    const decode = HTMLImageElement.prototype.decode;
+    window.decodedSinceTap = 0;
+    HTMLImageElement.prototype.decode = function () {
+      ++window.decodedSinceTap;
+      return decode.call(this);
+    };
+  });
   const now = () => phone.page.evaluate(() => performance.now());
   const tapped = await now();
   await phone.page.tap('#start');
@@ -334,6 +343,7 @@ test('the intro begins soon after the tap', async (t) => {
   const seconds = (shown - tapped) / 1000;
   t.diagnostic(`the intro's first scene ${seconds.toFixed(2)} s after the tap (goal ${INTRO_GOAL_S})`);
   assert.ok(seconds < INTRO_LIMIT_S);
+  assert.equal(await phone.page.evaluate(() => window.decodedSinceTap), 0);
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

@@ -52,4 +52,11 @@ platform::Bitmap VectorClip::draw(platform::Rasterizer& rasterizer, const platfo
     return bitmap;
 }
 
+void VectorClip::expect(platform::Rasterizer& rasterizer) const {
+    if (_shape)
+        rasterizer.expect(_shape->path);
+    for (const VectorClip& child : children())
+        child.expect(rasterizer);
+}
+
 } // namespace engine

@@ -54,6 +54,8 @@ public:
     /// the filters are scaled by `filterScale`. Throws AssetError.
     platform::Bitmap draw(platform::Rasterizer& rasterizer, const platform::Matrix& view, int width, int height,
                           double filterScale = 1) const;
+    /// Tells the rasterizer of each drawing that draw() would ask it for.
+    void expect(platform::Rasterizer& rasterizer) const;
 
 private:
     Rect boundsUnder(const platform::Matrix& view) const;

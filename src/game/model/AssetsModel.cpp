@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -216,6 +217,29 @@ void AssetsModel::preinitializeAssets() {
     preinitializeAssetsDictionary.makeAhead();
     // The intro asks for these scene by scene.
     build(preinitializeAssetsDictionary, INTRO_PICTURES);
+}
+
+std::vector<std::string> AssetsModel::drawingsOfTheStart(engine::VectorLibrary& symbols) {
+    // Told of each drawing, as a sheet tells the host that will draw it.
+    struct Listing final : platform::Rasterizer {
+        std::vector<std::string> paths;
+
+        platform::Bitmap draw(const std::string& path, const platform::Matrix&, int, int) override {
+            throw std::logic_error("only listing " + path);
+        }
+        void expect(const std::string& path) override {
+            if (std::find(paths.begin(), paths.end(), path) == paths.end())
+                paths.push_back(path);
+        }
+    } listing;
+    for (const std::span<const Picture> pictures :
+         {std::span<const Picture>(STARTUP_PICTURES), std::span<const Picture>(INTRO_PICTURES)}) {
+        for (const Picture& picture : pictures) {
+            for (const TextureItem& item : DynamicAtlas::layoutChildren(symbols.instantiate(symbolOf(picture)), {}))
+                item.graphic.expect(listing);
+        }
+    }
+    return listing.paths;
 }
 
 void AssetsModel::purgeIntroAtlases() {

@@ -44,6 +44,9 @@ public:
     static int scaleFactor();
 
     void preinitializeAssets();
+    /// The drawings of the loading screens' and the intro's pictures, each once, in the order of those pictures: a
+    /// host that decodes drawings can have them ready before the game starts. Throws AssetError.
+    static std::vector<std::string> drawingsOfTheStart(engine::VectorLibrary& symbols);
     void purgeIntroAtlases();
     void prepareGUIassets();
     void prepareBackgroundAssets();

@@ -108,11 +108,14 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
     if (items.empty() || !(size.width <= LONGEST_SIDE && size.height <= LONGEST_SIDE))
         throw platform::AssetError("the symbol \"" + symbol + "\" is " + (items.empty() ? "empty" : "too large"));
 
-    engine::Runtime& runtime = engine::Runtime::current();
-    const auto sheet =
-        engine::make<engine::Sheet>([&rasterizer = runtime.platform().rasterizer, items, size](int sizeLimit) {
-            return drawSheet(rasterizer, items, size, sizeLimit);
-        });
+    platform::Rasterizer& rasterizer = engine::Runtime::current().platform().rasterizer;
+    const auto shared = std::make_shared<const std::vector<TextureItem>>(items);
+    const auto sheet = engine::make<engine::Sheet>(
+        [&rasterizer, shared, size](int sizeLimit) { return drawSheet(rasterizer, *shared, size, sizeLimit); });
+    sheet->expectDrawings = [&rasterizer, shared] {
+        for (const TextureItem& item : *shared)
+            item.graphic.expect(rasterizer);
+    };
     sheet->repeats = options.repeat;
     sheet->key = symbol;
     const engine::XmlFile description("the atlas of \"" + symbol + '"', describe(items));

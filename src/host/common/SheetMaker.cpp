@@ -25,6 +25,7 @@ void SheetMaker::work(engine::Renderer& renderer, Clock::duration budget) {
         } catch (const platform::NotReady&) {
             // A host that decodes its drawings as they are asked for has them for a later frame.
         }
+        expectNext();
         return;
     }
 
@@ -42,6 +43,15 @@ void SheetMaker::work(engine::Renderer& renderer, Clock::duration budget) {
         hasTakenOne = true;
     }
     startJobs(renderer);
+}
+
+void SheetMaker::expectNext() {
+    const std::deque<engine::Handle<engine::Sheet>>& waiting = _queue.waiting();
+    const auto end = waiting.begin() + std::min(LOOK_AHEAD, std::ssize(waiting));
+    for (auto sheet = waiting.begin(); sheet != end; ++sheet) {
+        if ((*sheet)->expectDrawings)
+            (*sheet)->expectDrawings();
+    }
 }
 
 void SheetMaker::startJobs(const engine::Renderer& renderer) {

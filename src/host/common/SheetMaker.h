@@ -26,9 +26,16 @@ public:
 /// workers where the host has some, else here, and their upload here. A frame gives it a budget of time; it takes at
 /// least one sheet a frame, and starts no further one once the budget is spent. Pixels that come for a sheet that has
 /// left the queue meanwhile are dropped.
+///
+/// Without workers, the drawings of the next few waiting sheets are expected at the end of each call, so that a host
+/// that decodes drawings as they are asked for decodes them while the frames go on, rather than in turn with them.
 class SheetMaker {
 public:
     using Clock = std::chrono::steady_clock;
+
+    /// The sheet that waits and the one after it: enough to have the next one's drawings decoded by its turn, and
+    /// few, since a decoded drawing can take more memory than the sheet made of it.
+    static constexpr std::ptrdiff_t LOOK_AHEAD = 2;
 
     SheetMaker(engine::SheetQueue& queue, PixelWorkers* workers) : _queue(queue), _workers(workers) {}
     /// Waits for what the workers are still making.
@@ -47,6 +54,7 @@ private:
     };
 
     void startJobs(const engine::Renderer& renderer);
+    void expectNext();
 
     engine::SheetQueue& _queue;
     PixelWorkers* _workers;

@@ -77,6 +77,7 @@ public:
         engine::premultiply(bitmap);
         return bitmap;
     }
+    void expect(const std::string& path) override { _drawings.call<void>("expect", path); }
 
 private:
     val _drawings;

@@ -1,3 +1,4 @@
+#include "game/model/AssetsModel.h"
 #include "host/common/Shell.h"
 #include "host/common/StageSize.h"
 #include "host/common/StepClock.h"
@@ -161,7 +162,23 @@ private:
     bool _isPictureOwed = false;
 };
 
+/// What page/main.js can have decoded while the cover waits for the tap. Nothing for a damaged manifest, which the
+/// game names when it starts.
+val drawingsOfTheStart(val files) {
+    val paths = val::array();
+    try {
+        PageFiles pageFiles(std::move(files));
+        engine::VectorLibrary symbols(pageFiles);
+        for (const std::string& path : game::AssetsModel::drawingsOfTheStart(symbols))
+            paths.call<void>("push", path);
+    } catch (const std::exception&) {
+        return val::array();
+    }
+    return paths;
+}
+
 EMSCRIPTEN_BINDINGS(murkon) {
+    emscripten::function("drawingsOfTheStart", &drawingsOfTheStart);
     using platform::TouchPhase;
     emscripten::enum_<TouchPhase>("TouchPhase")
         .value("Began", TouchPhase::Began)

@@ -136,6 +136,16 @@ TEST_F(DynamicAtlasTest, ASheetBeyondTheLimitIsDrawnSmallerAndKeepsItsSize) {
     EXPECT_EQ(colorAt(pixels, 875, 174), 0u);
 }
 
+TEST_F(DynamicAtlasTest, ASheetExpectsTheDrawingsThatItDrawsInTheirOrder) {
+    const std::string clip = "<clip name='view'>" + frame(box(10, 10)) + frame(box(4, 20) + box(3, 3)) + "</clip>";
+    const engine::Texture texture = view(clip + box(5, 5));
+    texture.sheet->expectDrawings();
+    EXPECT_TRUE(rasterizer.drawn.empty());
+    texture.sheet->makePixels(2048);
+    EXPECT_EQ(rasterizer.drawn.size(), 4u);
+    EXPECT_EQ(rasterizer.expected, rasterizer.drawn);
+}
+
 TEST_F(DynamicAtlasTest, ErrorsNameTheSymbolOrTheManifest) {
     EXPECT_THAT([&] { view(""); }, failsNaming("\"thing\" is empty"));
     EXPECT_THAT([&] { view(box(9, 9, "matrix='1000000 0 0 1 0 0'")); }, failsNaming("\"thing\" is too large"));

@@ -1,10 +1,11 @@
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
-// every drawing's bytes, decodes one when the game first asks for it, and lets the decoded one go once the game has
-// not asked for it for a while. The game draws in the middle of a step, which a browser allows only for a decoded
-// drawing: until then it is told that the drawing is not ready, and asks again a frame later. A sheet that waits for
-// one of its drawings asks for the others again in each frame, which keeps them.
+// every drawing's bytes, decodes one when the game first asks for it or says that it soon will, and lets the decoded
+// one go once the game has done neither for a while; those that the start draws are decoded while the cover waits. The
+// game draws in the middle of a step, which a browser allows only for a decoded drawing: until then it is told that the
+// drawing is not ready, and asks again a frame later. A sheet that waits for one of its drawings asks for the others
+// again in each frame, which keeps them.
 const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
@@ -48,12 +49,35 @@ export class Drawings {
       this.#decode(path, drawing, isForScreen);
       return null;
     }
+    drawing.isAwaited = false;
     // This clears it, too.
     Object.assign(this.#context.canvas, { width, height });
     this.#context.setTransform(...matrix);
     const { image } = drawing;
     this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
     return this.#context.getImageData(0, 0, width, height).data;
+  }
+
+  // Those that the game draws first, decoded before it starts; each is kept until it has been drawn. The promise is
+  // kept once they are decoded.
+  prepare(paths) {
+    const decoded = [];
+    for (const path of paths) {
+      const drawing = this.#drawings.get(path);
+      if (!drawing || drawing.image) continue;
+      drawing.isAwaited = true;
+      decoded.push(new Promise((resolve) => (drawing.onDecoded = resolve)));
+      this.#decode(path, drawing, false);
+    }
+    return Promise.all(decoded);
+  }
+
+  // One that the game will draw soon, decoded after what the screen lacks, and kept until then.
+  expect(path) {
+    const drawing = this.#drawings.get(path);
+    if (!drawing) return;
+    drawing.lastUse = performance.now();
+    if (!drawing.image) this.#decode(path, drawing, false);
   }
 
   // Once the game has copied pixels that draw() gave it.
@@ -100,6 +124,8 @@ export class Drawings {
       .finally(() => {
         URL.revokeObjectURL(url);
         drawing.decoding = false;
+        drawing.onDecoded?.();
+        drawing.onDecoded = undefined;
       });
   }
 
@@ -109,7 +135,7 @@ export class Drawings {
       const now = performance.now();
       let isAnyKept = false;
       for (const drawing of this.#drawings.values()) {
-        if (drawing.image && now - drawing.lastUse > KEEP_UNUSED_MS) {
+        if (drawing.image && !drawing.isAwaited && now - drawing.lastUse > KEEP_UNUSED_MS) {
           drawing.image.removeAttribute('src');
           drawing.image = undefined;
         }

@@ -51,11 +51,13 @@ async function main() {
     const load = (path) => (path.endsWith('.svg') ? drawings.load(path) : files.load(path));
     await Promise.all(paths.map((path) => showProgress(load(path), 1)));
   };
-  const [settings, program] = await Promise.all([
-    readSettings(),
+  const loading = Promise.all([
     showProgress(download('murkon.wasm').then((wasmBinary) => createProgram({ wasmBinary, printErr: console.warn })), 150),
     showProgress(loadAssets(), 1),
   ]);
+  // Else they would be decoded one after another behind the loading screen, in turn with the frames that draw them.
+  const decoding = loading.then(([program]) => drawings.prepare(program.drawingsOfTheStart(files)));
+  const [settings, [program]] = await Promise.all([readSettings(), loading, showProgress(decoding, 30)]);
 
   const audio = await firstTouch(() => new Audio(files, fail));
   const storage = new Storage();
