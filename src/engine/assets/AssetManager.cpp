@@ -58,9 +58,20 @@ SheetClaim AssetManager::claim(const std::vector<std::string_view>& prefixes) co
     return {Runtime::current().sheets(), sheets};
 }
 
-bool AssetManager::isHeldBack(std::string_view name) const {
-    return std::any_of(_madeWhenClaimed.begin(), _madeWhenClaimed.end(),
-                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+SheetClaim AssetManager::claim(const NameTest& isWanted) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const auto& [name, texture] : _textures) {
+        if (isWanted(name))
+            sheets.emplace_back(texture.sheet);
+    }
+    return {Runtime::current().sheets(), sheets};
+}
+
+void AssetManager::makeWhenClaimed(std::vector<std::string_view> prefixes) {
+    makeWhenClaimed([prefixes = std::move(prefixes)](std::string_view name) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [name](std::string_view prefix) { return name.starts_with(prefix); });
+    });
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -132,7 +143,7 @@ int AssetManager::loadAtlas(const std::string& path) {
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
     const bool isMadeWhenClaimed = std::any_of(atlas.textures().begin(), atlas.textures().end(),
-                                               [this](const auto& texture) { return isHeldBack(texture.first); });
+                                               [this](const auto& texture) { return _isHeldBack(texture.first); });
     if (!isMadeWhenClaimed)
         Runtime::current().sheets().add(*sheet);
     return picture.width() * picture.height();

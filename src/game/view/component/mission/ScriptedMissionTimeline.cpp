@@ -84,7 +84,7 @@ void ScriptedMission::stepMeter(Meter meter, int stepCount) {
         if (moment == SHOWDOWN) {
             preinitializeShowTime();
             // The enemies' leaving and the card give the boss's pictures, and those of the outro after him, time.
-            askForPictures(SHOWDOWN_PICTURES | OUTRO_PICTURES);
+            askForPictures(UNIT_PICTURES | SHOWDOWN_PICTURES | OUTRO_PICTURES);
         }
     }
 }
