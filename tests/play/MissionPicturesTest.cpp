@@ -19,21 +19,26 @@ protected:
         session.tap("ButtonPlay");
     }
 
-    /// A step and its frame, after which every sheet that waits gets its pixels. Counts each sheet of the mission's
-    /// folder that the frame shows without pixels, which a real host would have had to make within the frame.
+    /// A step and its frame, after which every sheet that waits gets its pixels. Counts each sheet that the frame
+    /// shows without pixels, which a real host would have had to make within the frame: of the mission's folder, or
+    /// one that had pixels before.
     void step() {
         session.step();
+        std::set<const Sheet*> watched;
+        for (const engine::Handle<Sheet>& sheet : made)
+            watched.insert(sheet.get());
         if (const auto& manager = assetsModel().currentAssetManager) {
-            std::set<const Sheet*> folder;
             for (const engine::Texture& texture : manager->getTextures(""))
-                folder.insert(texture.sheet.get());
-            for (const engine::DrawQuad& quad : session.shell().picture()) {
-                if (quad.sheet && !quad.sheet->gpuImage && folder.contains(quad.sheet))
-                    ++madeInAFrame;
-            }
+                watched.insert(texture.sheet.get());
         }
-        for (const engine::Handle<Sheet>& sheet : engine::Runtime::current().sheets().waiting())
+        for (const engine::DrawQuad& quad : session.shell().picture()) {
+            if (quad.sheet && !quad.sheet->gpuImage && watched.contains(quad.sheet))
+                ++madeInAFrame;
+        }
+        for (const engine::Handle<Sheet>& sheet : engine::Runtime::current().sheets().waiting()) {
             sheet->gpuImage = std::make_unique<engine::GpuImage>();
+            made.emplace_back(sheet);
+        }
     }
 
     template <class Condition>
@@ -51,15 +56,20 @@ protected:
                            [](const engine::Texture& texture) { return texture.sheet->gpuImage != nullptr; });
     }
 
+    static bool hasCard(const std::string& key) {
+        return assetsModel().backgroundAssetsDictionary.texture(key).sheet->gpuImage != nullptr;
+    }
+
     static bool isOverlay(const SneakPeek::OverlayState& state) { return model().sneakPeek->state == state; }
 
+    std::vector<engine::Handle<Sheet>> made;
     int madeInAFrame = 0;
 };
 
 constexpr std::string_view VILLAIN = "murkon-level-1-talk-1";
 constexpr std::array UNITS{"soldier-patrol", "civilian1-patrol", "tank-patrol", "hit-"};
 
-TEST_F(MissionPicturesTest, TheUnitsPixelsComeAfterTheVillainsAndBeforeTheirFirstFrame) {
+TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) {
     startMission(true);
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     EXPECT_TRUE(hasPixels(VILLAIN));
@@ -79,6 +89,17 @@ TEST_F(MissionPicturesTest, TheUnitsPixelsComeAfterTheVillainsAndBeforeTheirFirs
     for (int steps = 0; steps < 5 * 60; ++steps)
         step();
     EXPECT_FALSE(hasPixels("HM_UPDATE_TIPS"));
+    for (const char* card : {"Round1Level1", "Round1Level2", "Showdown"})
+        EXPECT_FALSE(hasCard(card)) << card;
+    EXPECT_TRUE(hasCard("BonusLevel")) << "the bonus level may come at any moment";
+
+    clearField();
+    mission().mainSeconds = 41;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    for (int steps = 0; steps < 12 * 60; ++steps)
+        step();
+    EXPECT_TRUE(hasPixels("mech-"));
+    EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
     EXPECT_EQ(madeInAFrame, 0);
 }
 

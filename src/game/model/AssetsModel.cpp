@@ -140,9 +140,17 @@ constexpr Picture OVERLAY_PICTURES[] = {
 /// Those of the overlay's pictures that the menus show too; a mission shows all.
 constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
 
+/// Those of the overlay's pictures that a mission's play doesn't show, only its load, its intro and its showdown.
+constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",   "Round1Level1",
+                                         "Round2Level1", "Round3Level1",   "Round4Level1",   "Round1Level2",
+                                         "Round1Level3", "Level1StartTip", "Level1StartTip2"};
+
+bool isIn(std::span<const char* const> keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 bool isMenuOverlay(std::string_view key) {
-    return std::find(std::begin(MENU_OVERLAY_PICTURES), std::end(MENU_OVERLAY_PICTURES), key) !=
-           std::end(MENU_OVERLAY_PICTURES);
+    return isIn(MENU_OVERLAY_PICTURES, key);
 }
 
 constexpr Picture CLOUD_BAND{"Level2Clouds", "level02cloudsrepsheet", Build::Repeat};
@@ -240,9 +248,10 @@ void AssetsModel::makeMenuPicturesAhead() {
     _menuOverlayPictures = backgroundAssetsDictionary.claim(isMenuOverlay);
 }
 
-void AssetsModel::claimMissionPictures() {
+void AssetsModel::claimMissionPictures(bool withCards) {
     // Claimed again by each mission, so that none of them is let go in between.
-    _missionPictures = backgroundAssetsDictionary.claim([](std::string_view key) { return !isMenuOverlay(key); });
+    _missionPictures = backgroundAssetsDictionary.claim(
+        [withCards](std::string_view key) { return !isMenuOverlay(key) && (withCards || !isIn(CARD_PICTURES, key)); });
 }
 
 void AssetsModel::prepareLevel01assets() {

@@ -50,7 +50,8 @@ public:
     /// Has the menus' pictures made ahead of the first main menu.
     void makeMenuPicturesAhead();
     /// Asks for the overlay's pictures that only a mission shows, behind its loading card; the menus let go of them.
-    void claimMissionPictures();
+    /// Without `withCards`, lets go of its cards meanwhile: those of the loads, of the intro and of the showdown.
+    void claimMissionPictures(bool withCards = true);
     void releaseMissionPictures() { _missionPictures.release(); }
     void prepareLevel01assets();
     void prepareLevel02assets();

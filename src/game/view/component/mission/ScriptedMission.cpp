@@ -156,6 +156,9 @@ void ScriptedMission::villainHasSpoken() {
 void ScriptedMission::startMission() {
     AMission::startMission();
     askForPictures(UNIT_PICTURES);
+    // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
+    if (isMadeAside())
+        assetsModel().claimMissionPictures(false);
     startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
@@ -253,6 +256,7 @@ void ScriptedMission::levelComplete() {
 
 void ScriptedMission::onPlayerKilled() {
     AMission::onPlayerKilled();
+    assetsModel().claimMissionPictures();
     // The villain talks after the two seconds of dying.
     askForPictures(_picturePhases | OUTRO_PICTURES);
 }
