@@ -81,6 +81,7 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
         return isOverlay(SneakPeek::STATE_HIDE);
     });
     EXPECT_FALSE(wereHeldTogether);
+    EXPECT_FALSE(hasCard("Showdown")) << "with the units";
     for (const char* unit : UNITS)
         EXPECT_TRUE(hasPixels(unit)) << unit;
     EXPECT_FALSE(hasPixels(VILLAIN));
@@ -100,6 +101,21 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
         step();
     EXPECT_TRUE(hasPixels("mech-"));
     EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
+    startMission(true);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    // A later round comes only after a showdown.
+    clearField();
+    mission().mainSeconds = 41;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    gameModel().loop = 2;
+    model().game->setState(ModelLocator::STATE_MISSION_01);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    EXPECT_FALSE(hasCard("Round2Level1"));
     EXPECT_EQ(madeInAFrame, 0);
 }
 

@@ -144,6 +144,8 @@ constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
 constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",   "Round1Level1",
                                          "Round2Level1", "Round3Level1",   "Round4Level1",   "Round1Level2",
                                          "Round1Level3", "Level1StartTip", "Level1StartTip2"};
+constexpr const char* INTRO_CARDS[] = {"Round1Level1", "Round2Level1",   "Round3Level1",
+                                       "Round4Level1", "Level1StartTip", "Level1StartTip2"};
 
 bool isIn(std::span<const char* const> keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -248,10 +250,16 @@ void AssetsModel::makeMenuPicturesAhead() {
     _menuOverlayPictures = backgroundAssetsDictionary.claim(isMenuOverlay);
 }
 
-void AssetsModel::claimMissionPictures(bool withCards) {
+void AssetsModel::claimMissionPictures(Cards cards) {
+    const auto isWanted = [cards](std::string_view key) {
+        if (isMenuOverlay(key))
+            return false;
+        if (!isIn(CARD_PICTURES, key))
+            return true;
+        return cards == Cards::All || (cards == Cards::OfTheIntro && isIn(INTRO_CARDS, key));
+    };
     // Claimed again by each mission, so that none of them is let go in between.
-    _missionPictures = backgroundAssetsDictionary.claim(
-        [withCards](std::string_view key) { return !isMenuOverlay(key) && (withCards || !isIn(CARD_PICTURES, key)); });
+    _missionPictures = backgroundAssetsDictionary.claim(isWanted);
 }
 
 void AssetsModel::prepareLevel01assets() {

@@ -150,6 +150,9 @@ void ScriptedMission::askForPictures(unsigned phases) {
 }
 
 void ScriptedMission::villainHasSpoken() {
+    // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
+    if (isMadeAside())
+        assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
     askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
 
@@ -158,7 +161,7 @@ void ScriptedMission::startMission() {
     askForPictures(UNIT_PICTURES);
     // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
     if (isMadeAside())
-        assetsModel().claimMissionPictures(false);
+        assetsModel().claimMissionPictures(AssetsModel::Cards::None);
     startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
