@@ -76,12 +76,15 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
     EXPECT_TRUE(hasPixels("HM_UPDATE_TIPS"));
 
     bool wereHeldTogether = false;
+    bool wereCardsHeld = false;
     stepUntil([&] {
-        wereHeldTogether |= hasPixels(VILLAIN) && std::any_of(UNITS.begin(), UNITS.end(), hasPixels);
+        const bool haveUnits = std::any_of(UNITS.begin(), UNITS.end(), hasPixels);
+        wereHeldTogether |= haveUnits && hasPixels(VILLAIN);
+        wereCardsHeld |= haveUnits && (hasCard("Showdown") || hasCard("Round2Level1"));
         return isOverlay(SneakPeek::STATE_HIDE);
     });
     EXPECT_FALSE(wereHeldTogether);
-    EXPECT_FALSE(hasCard("Showdown")) << "with the units";
+    EXPECT_FALSE(wereCardsHeld) << "cards that the intro won't show";
     for (const char* unit : UNITS)
         EXPECT_TRUE(hasPixels(unit)) << unit;
     EXPECT_FALSE(hasPixels(VILLAIN));

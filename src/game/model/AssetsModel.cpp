@@ -1,6 +1,7 @@
 #include "game/model/AssetsModel.h"
 
 #include "engine/text/BitmapFont.h"
+#include "game/model/GameModelLocator.h"
 #include "game/model/ModelLocator.h"
 
 #include <algorithm>
@@ -144,8 +145,15 @@ constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
 constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",   "Round1Level1",
                                          "Round2Level1", "Round3Level1",   "Round4Level1",   "Round1Level2",
                                          "Round1Level3", "Level1StartTip", "Level1StartTip2"};
-constexpr const char* INTRO_CARDS[] = {"Round1Level1", "Round2Level1",   "Round3Level1",
-                                       "Round4Level1", "Level1StartTip", "Level1StartTip2"};
+/// The rounds after it show its card.
+constexpr int LAST_ROUND_CARD = 4;
+
+/// Of the cards, those that the first mission's intro shows once the villain has spoken: its tips, and the round's
+/// card, which a later round's loading card is.
+bool isIntroCard(std::string_view key) {
+    const std::string roundCard = "Round" + std::to_string(std::min(gameModel().loop, LAST_ROUND_CARD)) + "Level1";
+    return key == roundCard || key == "Level1StartTip" || key == "Level1StartTip2";
+}
 
 bool isIn(std::span<const char* const> keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -256,7 +264,7 @@ void AssetsModel::claimMissionPictures(Cards cards) {
             return false;
         if (!isIn(CARD_PICTURES, key))
             return true;
-        return cards == Cards::All || (cards == Cards::OfTheIntro && isIn(INTRO_CARDS, key));
+        return cards == Cards::All || (cards == Cards::OfTheIntro && isIntroCard(key));
     };
     // Claimed again by each mission, so that none of them is let go in between.
     _missionPictures = backgroundAssetsDictionary.claim(isWanted);

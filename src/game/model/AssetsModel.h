@@ -52,8 +52,7 @@ public:
     /// The overlay's cards that a mission's pictures include, as the mission goes on. Play shows none of them.
     enum class Cards {
         All,
-        /// Those that the first mission's intro shows once the villain has spoken: its card, its tips, and the loading
-        /// cards that later rounds keep on.
+        /// Those that the first mission's intro shows once the villain has spoken: the round's card and the tips.
         OfTheIntro,
         None,
     };
