@@ -37,6 +37,7 @@ void AssetManager::loadQueue(Callback<double> onProgress) {
 void AssetManager::purge() {
     endLoad();
     _textures.clear();
+    _sheetSizes.clear();
     for (const auto& [name, sound] : _sounds)
         _platform.audio.unload(sound);
     _sounds.clear();
@@ -64,6 +65,9 @@ SheetClaim AssetManager::claim(const NameTest& isWanted) const {
         if (isWanted(name))
             sheets.emplace_back(texture.sheet);
     }
+    // The last sheet is made while all the others are held already: the less its pixels weigh then, the better.
+    const auto sizeOf = [this](const Handle<Sheet>& sheet) { return _sheetSizes.at(sheet.get()); };
+    std::stable_sort(sheets.begin(), sheets.end(), [&](const auto& a, const auto& b) { return sizeOf(a) > sizeOf(b); });
     return {Runtime::current().sheets(), sheets};
 }
 
@@ -142,6 +146,7 @@ int AssetManager::loadAtlas(const std::string& path) {
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
+    _sheetSizes[sheet.get()] = picture.width() * picture.height();
     const bool isMadeWhenClaimed = std::any_of(atlas.textures().begin(), atlas.textures().end(),
                                                [this](const auto& texture) { return _isHeldBack(texture.first); });
     if (!isMadeWhenClaimed)

@@ -39,7 +39,7 @@ public:
     void makeWhenClaimed(NameTest isHeldBack) { _isHeldBack = std::move(isHeldBack); }
     /// The sheets of the textures whose names begin with one of `prefixes`.
     SheetClaim claim(const std::vector<std::string_view>& prefixes) const;
-    /// The sheets of the textures whose names pass `isWanted`, in name order.
+    /// The sheets of the textures whose names pass `isWanted`, to be made from the largest to the smallest.
     SheetClaim claim(const NameTest& isWanted) const;
 
     /// The textures whose names begin with `prefix`, in name order.
@@ -74,6 +74,8 @@ private:
     bool _packed16;
     NameTest _isHeldBack = [](std::string_view) { return false; };
     TexturesByName _textures;
+    /// In pixels.
+    std::map<const Sheet*, int> _sheetSizes;
     std::map<std::string, platform::SoundId, std::less<>> _sounds;
 
     std::vector<std::string> _folders;
