@@ -4,7 +4,7 @@
 //   start   from the start to the intro's first scene, then the longest frame of the intro's first seconds
 //   intro   the longest frame of the whole intro, in real time, as each scene's pictures are made during the last
 //   title   the intro tapped away as soon as it shows, and the main menu for a few seconds
-//   play    the title, then mission 1 in play for a few seconds
+//   play    the title, then mission 1's load and intro, and play for a few seconds
 //   round   the intro and a whole round, faster than real time
 //
 // Peak memory is for whoever runs it to measure from outside, as it is measured for other programs.
@@ -39,17 +39,23 @@ void runUntil(host::DesktopHost& host, Condition isSo) {
 }
 
 /// In real time; gives the longest time between two frames, in seconds.
-double runFor(host::DesktopHost& host, Seconds length) {
-    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+template <class Condition>
+double longestFrameUntil(host::DesktopHost& host, Condition isSo) {
     Clock::time_point last = Clock::now();
     double longest = 0;
-    while (Clock::now() < end) {
+    while (!isSo()) {
         host.advance();
         const Clock::time_point now = Clock::now();
         longest = std::max(longest, std::chrono::duration<double>(now - last).count());
         last = now;
     }
     return longest;
+}
+
+/// In real time; gives the longest time between two frames, in seconds.
+double runFor(host::DesktopHost& host, Seconds length) {
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+    return longestFrameUntil(host, [&] { return Clock::now() >= end; });
 }
 
 /// Faster than real time, with the player kept alive.
@@ -116,10 +122,11 @@ void measurePlay(host::DesktopHost& host) {
     reachTitle(host);
     model().startGame();
     const Stopwatch load;
-    runUntil(host, [] {
-        return ModelLocator::isMission(model().state) && model().sneakPeek->state == SneakPeek::STATE_HIDE;
-    });
+    runUntil(host, [] { return model().sneakPeek->state == SneakPeek::STATE_MISSION01_INTRO; });
+    // The units' pictures are made meanwhile.
+    const double longest = longestFrameUntil(host, [] { return model().sneakPeek->state == SneakPeek::STATE_HIDE; });
     report("load of mission 1 and its intro", load.seconds(), "s");
+    report("longest frame of mission 1's intro", longest * 1000, "ms", "at most 50");
     hurryUntil(host, [] { return gameModel().currentMission->mainSeconds == 3; });
     report("longest frame of 5 s in play", runFor(host, 5s) * 1000, "ms", "at most 50");
 }

@@ -37,6 +37,7 @@ void AssetManager::loadQueue(Callback<double> onProgress) {
 void AssetManager::purge() {
     endLoad();
     _textures.clear();
+    _sheetSizes.clear();
     for (const auto& [name, sound] : _sounds)
         _platform.audio.unload(sound);
     _sounds.clear();
@@ -58,9 +59,23 @@ SheetClaim AssetManager::claim(const std::vector<std::string_view>& prefixes) co
     return {Runtime::current().sheets(), sheets};
 }
 
-bool AssetManager::isHeldBack(std::string_view name) const {
-    return std::any_of(_madeWhenClaimed.begin(), _madeWhenClaimed.end(),
-                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+SheetClaim AssetManager::claim(const NameTest& isWanted) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const auto& [name, texture] : _textures) {
+        if (isWanted(name))
+            sheets.emplace_back(texture.sheet);
+    }
+    // The last sheet is made while all the others are held already: the less its pixels weigh then, the better.
+    const auto sizeOf = [this](const Handle<Sheet>& sheet) { return _sheetSizes.at(sheet.get()); };
+    std::stable_sort(sheets.begin(), sheets.end(), [&](const auto& a, const auto& b) { return sizeOf(a) > sizeOf(b); });
+    return {Runtime::current().sheets(), sheets};
+}
+
+void AssetManager::makeWhenClaimed(std::vector<std::string_view> prefixes) {
+    makeWhenClaimed([prefixes = std::move(prefixes)](std::string_view name) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [name](std::string_view prefix) { return name.starts_with(prefix); });
+    });
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -131,8 +146,9 @@ int AssetManager::loadAtlas(const std::string& path) {
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());
+    _sheetSizes[sheet.get()] = picture.width() * picture.height();
     const bool isMadeWhenClaimed = std::any_of(atlas.textures().begin(), atlas.textures().end(),
-                                               [this](const auto& texture) { return isHeldBack(texture.first); });
+                                               [this](const auto& texture) { return _isHeldBack(texture.first); });
     if (!isMadeWhenClaimed)
         Runtime::current().sheets().add(*sheet);
     return picture.width() * picture.height();

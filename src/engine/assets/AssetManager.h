@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ namespace engine {
 /// The textures and sounds of a set of folders. Names that it lacks go to Runtime::reportMissing.
 class AssetManager final : public Animatable {
 public:
+    using NameTest = std::function<bool(std::string_view)>;
+
     /// A texture measures its pixels over `scaleFactor`.
     explicit AssetManager(int scaleFactor, bool packed16 = false);
     ~AssetManager() override { purge(); }
@@ -31,9 +34,13 @@ public:
     void purge();
     /// A sheet that holds a texture whose name begins with one of `prefixes` is made only when claimed, rather than
     /// ahead of its first frame as soon as it loads. For the folders that are enqueued next.
-    void makeWhenClaimed(std::vector<std::string_view> prefixes) { _madeWhenClaimed = std::move(prefixes); }
+    void makeWhenClaimed(std::vector<std::string_view> prefixes);
+    /// The same for the sheets that hold a texture whose name passes `isHeldBack`.
+    void makeWhenClaimed(NameTest isHeldBack) { _isHeldBack = std::move(isHeldBack); }
     /// The sheets of the textures whose names begin with one of `prefixes`.
     SheetClaim claim(const std::vector<std::string_view>& prefixes) const;
+    /// The sheets of the textures whose names pass `isWanted`, to be made from the largest to the smallest.
+    SheetClaim claim(const NameTest& isWanted) const;
 
     /// The textures whose names begin with `prefix`, in name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
@@ -60,14 +67,15 @@ private:
     /// Gives the number of pixels that it took on.
     int loadAtlas(const std::string& path);
     platform::SoundId loadSound(const std::string& path);
-    bool isHeldBack(std::string_view name) const;
     void endLoad();
 
     platform::Platform& _platform;
     int _scaleFactor;
     bool _packed16;
-    std::vector<std::string_view> _madeWhenClaimed;
+    NameTest _isHeldBack = [](std::string_view) { return false; };
     TexturesByName _textures;
+    /// In pixels.
+    std::map<const Sheet*, int> _sheetSizes;
     std::map<std::string, platform::SoundId, std::less<>> _sounds;
 
     std::vector<std::string> _folders;

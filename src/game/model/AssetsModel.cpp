@@ -1,6 +1,7 @@
 #include "game/model/AssetsModel.h"
 
 #include "engine/text/BitmapFont.h"
+#include "game/model/GameModelLocator.h"
 #include "game/model/ModelLocator.h"
 
 #include <algorithm>
@@ -141,9 +142,26 @@ constexpr Picture OVERLAY_PICTURES[] = {
 /// Those of the overlay's pictures that the menus show too; a mission shows all.
 constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
 
+/// Those of the overlay's pictures that a mission's play doesn't show, only its load, its intro and its showdown.
+constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",   "Round1Level1",
+                                         "Round2Level1", "Round3Level1",   "Round4Level1",   "Round1Level2",
+                                         "Round1Level3", "Level1StartTip", "Level1StartTip2"};
+/// The rounds after it show its card.
+constexpr int LAST_ROUND_CARD = 4;
+
+/// Of the cards, those that the first mission's intro shows once the villain has spoken: its tips, and the round's
+/// card, which a later round's loading card is.
+bool isIntroCard(std::string_view key) {
+    const std::string roundCard = "Round" + std::to_string(std::min(gameModel().loop, LAST_ROUND_CARD)) + "Level1";
+    return key == roundCard || key == "Level1StartTip" || key == "Level1StartTip2";
+}
+
+bool isIn(std::span<const char* const> keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 bool isMenuOverlay(std::string_view key) {
-    return std::find(std::begin(MENU_OVERLAY_PICTURES), std::end(MENU_OVERLAY_PICTURES), key) !=
-           std::end(MENU_OVERLAY_PICTURES);
+    return isIn(MENU_OVERLAY_PICTURES, key);
 }
 
 constexpr Picture CLOUD_BAND{"Level2Clouds", "level02cloudsrepsheet", Build::Repeat};
@@ -264,9 +282,16 @@ void AssetsModel::makeMenuPicturesAhead() {
     _menuOverlayPictures = backgroundAssetsDictionary.claim(isMenuOverlay);
 }
 
-void AssetsModel::claimMissionPictures() {
+void AssetsModel::claimMissionPictures(Cards cards) {
+    const auto isWanted = [cards](std::string_view key) {
+        if (isMenuOverlay(key))
+            return false;
+        if (!isIn(CARD_PICTURES, key))
+            return true;
+        return cards == Cards::All || (cards == Cards::OfTheIntro && isIntroCard(key));
+    };
     // Claimed again by each mission, so that none of them is let go in between.
-    _missionPictures = backgroundAssetsDictionary.claim([](std::string_view key) { return !isMenuOverlay(key); });
+    _missionPictures = backgroundAssetsDictionary.claim(isWanted);
 }
 
 void AssetsModel::prepareLevel01assets() {

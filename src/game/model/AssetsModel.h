@@ -52,8 +52,16 @@ public:
     void prepareBackgroundAssets();
     /// Has the menus' pictures made ahead of the first main menu.
     void makeMenuPicturesAhead();
-    /// Asks for the overlay's pictures that only a mission shows, behind its loading card; the menus let go of them.
-    void claimMissionPictures();
+    /// The overlay's cards that a mission's pictures include, as the mission goes on. Play shows none of them.
+    enum class Cards {
+        All,
+        /// Those that the first mission's intro shows once the villain has spoken: the round's card and the tips.
+        OfTheIntro,
+        None,
+    };
+    /// Asks for the overlay's pictures that only a mission shows, behind its loading card, and lets go of the cards
+    /// that `cards` leaves out. The menus let go of all.
+    void claimMissionPictures(Cards cards = Cards::All);
     void releaseMissionPictures() { _missionPictures.release(); }
     void prepareLevel01assets();
     void prepareLevel02assets();

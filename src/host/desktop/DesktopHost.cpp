@@ -27,9 +27,13 @@ DesktopHost::DesktopHost(DesktopOptions options)
       _window(options.windowSize, options.isFullScreen, options.isVerbose), _device(_window, options),
       _audio(openAudio(_files, _device, options.isVerbose)), _storage(options.dataFolder, _device.warner()),
       _network(options.dataFolder, options.settings, _device.warner()),
-      _shell({_device, _files, _rasterizer, *_audio, _storage, _network, &_pixelThreads}, options.settings) {
+      _shell({_device, _files, _rasterizer, *_audio, _storage, _network, &_pixelThreads}, options.settings) {}
+
+DesktopHost::AllocatorSettings::AllocatorSettings() {
     // Left to itself the allocator learns to keep picture-sized blocks, and never gives a mission's memory back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Each thread would have a heap of its own, and the threads that make pixels would leave theirs full of holes.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 void DesktopHost::run() {

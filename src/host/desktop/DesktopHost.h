@@ -26,8 +26,14 @@ public:
     void draw();
 
 private:
+    /// Tells the allocator how to use memory before any thread, the graphics driver's included, asks it for some.
+    struct AllocatorSettings {
+        AllocatorSettings();
+    };
+
     void handle(const SDL_Event& event);
 
+    AllocatorSettings _allocatorSettings;
     DiskFiles _files;
     RsvgRasterizer _rasterizer{_files};
     Window _window;

@@ -20,7 +20,9 @@ protected:
         files.contents["units/2x/a.xml"] = atlas(R"(
             <SubTexture name="walk-01" x="20" y="0" width="20" height="10" frameX="-4" frameY="-6" frameWidth="60" frameHeight="30"/>
             <SubTexture name="wave" x="0" y="0" width="2" height="2"/>)");
-        files.contents["units/2x/b.xml"] = atlas(R"(<SubTexture name="walk-00" x="0" y="0" width="8" height="4"/>)");
+        files.contents["units/2x/b.png"] = support::solidPng(10, 5, 128);
+        files.contents["units/2x/b.xml"] =
+            atlas(R"(<SubTexture name="walk-00" x="0" y="0" width="8" height="4"/>)", "b.png");
         for (int i = 0; i < 10; ++i)
             files.contents["noises/big bang " + std::to_string(i) + ".ogg"];
     }
@@ -34,6 +36,12 @@ protected:
     void runSteps() {
         for (int i = 0; i < 20; ++i)
             runtime.step();
+    }
+    std::vector<Sheet*> waitingSheets() {
+        std::vector<Sheet*> sheets;
+        for (const Handle<Sheet>& sheet : runtime.sheets().waiting())
+            sheets.push_back(sheet.get());
+        return sheets;
     }
 
     Ref<AssetManager> manager = make<AssetManager>(2, true);
@@ -74,12 +82,6 @@ TEST_F(AssetManagerTest, SheetsHeldBackWaitForAClaimAndTheOthersAreMadeAhead) {
     manager->makeWhenClaimed({"wave"});
     startLoad();
     runSteps();
-    const auto waitingSheets = [this] {
-        std::vector<Sheet*> sheets;
-        for (const Handle<Sheet>& sheet : runtime.sheets().waiting())
-            sheets.push_back(sheet.get());
-        return sheets;
-    };
     // Sheet a also holds a walk, but its wave holds it back.
     const Sheet* a = manager->getTexture("wave").sheet.get();
     const Sheet* b = manager->getTexture("walk-00").sheet.get();
@@ -89,6 +91,18 @@ TEST_F(AssetManagerTest, SheetsHeldBackWaitForAClaimAndTheOthersAreMadeAhead) {
     EXPECT_THAT(waitingSheets(), ElementsAre(b, a));
     claim.release();
     EXPECT_THAT(waitingSheets(), ElementsAre()) << "a claim lets go of b too";
+}
+
+TEST_F(AssetManagerTest, AClaimByNameHasTheLargestSheetsMadeFirst) {
+    runtime.sheets().open(true);
+    manager->makeWhenClaimed([](std::string_view) { return true; });
+    startLoad();
+    runSteps();
+    EXPECT_THAT(waitingSheets(), ElementsAre());
+
+    const SheetClaim claim = manager->claim([](std::string_view name) { return name.starts_with("walk"); });
+    EXPECT_THAT(waitingSheets(),
+                ElementsAre(manager->getTexture("walk-01").sheet.get(), manager->getTexture("walk-00").sheet.get()));
 }
 
 TEST_F(AssetManagerTest, ProgressRisesOverStepsAndEndsOnlyWhenEverythingIsReady) {

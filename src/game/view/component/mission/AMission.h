@@ -76,6 +76,8 @@ public:
     // The hooks, in the order in which they come.
     virtual void prepareAsset() = 0;
     virtual void initStartMission();
+    /// Comes in the intro, once the villain has had his say there or has none to have, some seconds before play.
+    virtual void villainHasSpoken() {}
     virtual void startMission();
     /// Refused from the showdown phase on.
     virtual void preinitializeBonusLevel();

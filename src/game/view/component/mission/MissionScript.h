@@ -40,6 +40,8 @@ struct MissionScript {
     std::string_view textureFolder;
     std::string_view soundFolder;
     SneakPeek::OverlayState intro;
+    /// The beginning of the names of the villain's pictures in the intro; empty where he doesn't talk there.
+    std::string_view introTalk;
     SneakPeek::OverlayState outroWin;
     SneakPeek::OverlayState outroLose;
     StatId bonusStatId;

@@ -12,30 +12,42 @@
 namespace game {
 namespace {
 
-/// Pictures that a mission shows only in some phases, by the beginnings of their names: each is made ahead of those
-/// phases and let go in the others. The waves show none of them, and the villain talks in the outros.
+/// Pictures that a mission shows only in some phases, by the beginnings of their names, the first that fits: each is
+/// made ahead of those phases and let go in the others. The villain talks in the outros, and in the intros of the
+/// missions whose script says so. Every other picture of the mission's folder is a unit's, or goes with the units.
 struct PhasePicture {
     std::string_view prefix;
     unsigned phases;
 };
 
 constexpr unsigned INTRO = ScriptedMission::INTRO_PICTURES;
+constexpr unsigned TALK = ScriptedMission::INTRO_TALK_PICTURES;
 constexpr unsigned SHOWDOWN = ScriptedMission::SHOWDOWN_PICTURES;
 constexpr unsigned OUTRO = ScriptedMission::OUTRO_PICTURES;
+constexpr unsigned UNITS = ScriptedMission::UNIT_PICTURES;
+constexpr unsigned ALL_PHASES = INTRO | TALK | SHOWDOWN | OUTRO | UNITS;
 
 constexpr PhasePicture PHASE_PICTURES[] = {
-    {"murkon-level-", INTRO | OUTRO}, {"murkon-cry-", OUTRO}, {"HM_UPDATE_TIPS", INTRO | SHOWDOWN},
-    {"boss-tip", INTRO | SHOWDOWN},   {"mech-", SHOWDOWN},    {"helicopter-boss-", SHOWDOWN},
+    {"murkon-level-", OUTRO},        {"murkon-cry-", OUTRO}, {"HM_UPDATE_TIPS", INTRO | SHOWDOWN},
+    {"boss-tip", INTRO | SHOWDOWN},  {"mech-", SHOWDOWN},    {"helicopter-boss-", SHOWDOWN},
     {"murkon-submarine-", SHOWDOWN},
 };
 
-std::vector<std::string_view> picturesOf(unsigned phases) {
-    std::vector<std::string_view> prefixes;
+unsigned phasesOf(std::string_view name, std::string_view introTalk) {
+    if (!introTalk.empty() && name.starts_with(introTalk))
+        return TALK | OUTRO;
     for (const PhasePicture& picture : PHASE_PICTURES) {
-        if (picture.phases & phases)
-            prefixes.push_back(picture.prefix);
+        if (name.starts_with(picture.prefix))
+            return picture.phases;
     }
-    return prefixes;
+    return UNITS;
+}
+
+/// A host that makes pixels away from its frames makes each picture ahead of its phases. One that makes them within
+/// its frames makes them all behind the loading card, since making one in play would hold a frame up there: the
+/// units' as they load, and the rest once they have.
+bool isMadeAside() {
+    return Runtime::current().sheets().isMadeAside();
 }
 
 } // namespace
@@ -48,7 +60,10 @@ void ScriptedMission::prepareAsset() {
     assetsModel().claimMissionPictures();
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
-    _manager->makeWhenClaimed(picturesOf(INTRO | SHOWDOWN | OUTRO));
+    const unsigned heldBack = isMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;
+    _manager->makeWhenClaimed([heldBack, talk = _script.introTalk](std::string_view picture) {
+        return (phasesOf(picture, talk) & heldBack) != 0;
+    });
     _manager->enqueue(std::string(_script.textureFolder));
     _manager->enqueue(std::string(_script.soundFolder));
     _manager->loadQueue({this, [this](double ratio) {
@@ -57,8 +72,10 @@ void ScriptedMission::prepareAsset() {
                              initializePools();
                              assetsModel().initializeShots();
                              assetsModel().initializeExplosion();
-                             // Behind the loading card, like the rest.
-                             askForPictures(INTRO_PICTURES);
+                             // Behind the loading card, like the rest. Where the villain talks in the intro, the
+                             // units' pictures wait until he has spoken, so that his and theirs are not held at once.
+                             askForPictures(INTRO_PICTURES | INTRO_TALK_PICTURES |
+                                            (_script.introTalk.empty() ? UNIT_PICTURES : NO_PICTURES));
                              init();
                          }});
     device().debug("preparing level assets");
@@ -124,17 +141,27 @@ void ScriptedMission::initStartMission() {
 }
 
 void ScriptedMission::askForPictures(unsigned phases) {
-    // A host that makes pixels within its frames makes them all behind the loading card, since making one in play
-    // would hold a frame up there.
-    if (!Runtime::current().sheets().isMadeAside())
-        phases = INTRO_PICTURES | SHOWDOWN_PICTURES | OUTRO_PICTURES;
+    if (!isMadeAside())
+        phases = ALL_PHASES;
     _picturePhases = phases;
-    _phasePictures = _manager->claim(picturesOf(phases));
+    _phasePictures = _manager->claim([phases, talk = _script.introTalk](std::string_view picture) {
+        return (phasesOf(picture, talk) & phases) != 0;
+    });
+}
+
+void ScriptedMission::villainHasSpoken() {
+    // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
+    if (isMadeAside())
+        assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
+    askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
 
 void ScriptedMission::startMission() {
     AMission::startMission();
-    askForPictures(NO_PICTURES);
+    askForPictures(UNIT_PICTURES);
+    // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
+    if (isMadeAside())
+        assetsModel().claimMissionPictures(AssetsModel::Cards::None);
     startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
@@ -232,6 +259,7 @@ void ScriptedMission::levelComplete() {
 
 void ScriptedMission::onPlayerKilled() {
     AMission::onPlayerKilled();
+    assetsModel().claimMissionPictures();
     // The villain talks after the two seconds of dying.
     askForPictures(_picturePhases | OUTRO_PICTURES);
 }

@@ -10,8 +10,16 @@ namespace game {
 /// showdown, all run from a MissionScript. A mission adds its units and its scene.
 class ScriptedMission : public AMission {
 public:
-    /// Phases that show pictures of their own, which are made ahead of them and let go in the others.
-    enum PicturePhase : unsigned { NO_PICTURES = 0, INTRO_PICTURES = 1, SHOWDOWN_PICTURES = 2, OUTRO_PICTURES = 4 };
+    /// Phases that show pictures of their own, which are made ahead of them and let go in the others. The intro's
+    /// talk is the villain's, and the units' pictures are wanted from the end of that talk to the mission's end.
+    enum PicturePhase : unsigned {
+        NO_PICTURES = 0,
+        INTRO_PICTURES = 1,
+        SHOWDOWN_PICTURES = 2,
+        OUTRO_PICTURES = 4,
+        INTRO_TALK_PICTURES = 8,
+        UNIT_PICTURES = 16,
+    };
 
     void prepareAsset() override;
     void initStartMission() override;
@@ -25,6 +33,7 @@ public:
     void onPlayerKilled() override;
     void initGameOver() override;
     void garbage() override;
+    void villainHasSpoken() override;
 
     const MissionScript& script() const { return _script; }
 

@@ -2,6 +2,7 @@
 
 #include "game/view/component/mission/ScriptedMission.h"
 
+#include "game/model/AssetsModel.h"
 #include "game/model/GameModelLocator.h"
 #include "game/view/component/MurkonFace.h"
 #include "game/view/component/mission/ItemSpawner.h"
@@ -83,8 +84,10 @@ void ScriptedMission::stepMeter(Meter meter, int stepCount) {
             itemSpawner->spawnHealthPack();
         if (moment == SHOWDOWN) {
             preinitializeShowTime();
-            // The enemies' leaving and the card give the boss's pictures, and those of the outro after him, time.
-            askForPictures(SHOWDOWN_PICTURES | OUTRO_PICTURES);
+            // The enemies' leaving gives the showdown's card time, and the card the boss's pictures and those of the
+            // outro after him; the cards of the next load come too.
+            assetsModel().claimMissionPictures();
+            askForPictures(UNIT_PICTURES | SHOWDOWN_PICTURES | OUTRO_PICTURES);
         }
     }
 }

@@ -23,6 +23,7 @@ constexpr MissionScript SCRIPT{
     .textureFolder = "textureslevel1/{0}x",
     .soundFolder = "level1s",
     .intro = SneakPeek::STATE_MISSION01_INTRO,
+    .introTalk = "murkon-level-1-talk-1",
     .outroWin = SneakPeek::STATE_MISSION01_OUTRO_WIN,
     .outroLose = SneakPeek::STATE_MISSION01_OUTRO_LOSE,
     .bonusStatId = StatIds::BONUS_LEVEL_1,

@@ -31,6 +31,7 @@ void MissionIntros::mission01IntroStep2() {
 }
 
 void MissionIntros::mission01IntroStep3() {
+    OverlaySteps::mission()->villainHasSpoken();
     playSound(levelSound("gasiennica"));
     _steps.after(1s, [] { playSound(sharedSound("level one")); });
 

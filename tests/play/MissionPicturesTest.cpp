@@ -1,0 +1,138 @@
+// When a mission's pictures get their pixels, on a host that makes them between frames as soon as they are asked for.
+
+#include "engine/Runtime.h"
+#include "game/model/AssetsModel.h"
+#include "game/view/component/mission/SneakPeek.h"
+#include "play/MissionRig.h"
+
+namespace play {
+namespace {
+
+using engine::Sheet;
+
+class MissionPicturesTest : public MissionRig {
+protected:
+    /// From the main menu on, the queue of sheets is open, as on a host that draws.
+    void startMission(bool isMadeAside) {
+        session.goToMainMenu();
+        engine::Runtime::current().sheets().open(isMadeAside);
+        session.tap("ButtonPlay");
+    }
+
+    /// A step and its frame, after which every sheet that waits gets its pixels. Counts each sheet that the frame
+    /// shows without pixels, which a real host would have had to make within the frame: of the mission's folder, or
+    /// one that had pixels before.
+    void step() {
+        session.step();
+        std::set<const Sheet*> watched;
+        for (const engine::Handle<Sheet>& sheet : made)
+            watched.insert(sheet.get());
+        if (const auto& manager = assetsModel().currentAssetManager) {
+            for (const engine::Texture& texture : manager->getTextures(""))
+                watched.insert(texture.sheet.get());
+        }
+        for (const engine::DrawQuad& quad : session.shell().picture()) {
+            if (quad.sheet && !quad.sheet->gpuImage && watched.contains(quad.sheet))
+                ++madeInAFrame;
+        }
+        for (const engine::Handle<Sheet>& sheet : engine::Runtime::current().sheets().waiting()) {
+            sheet->gpuImage = std::make_unique<engine::GpuImage>();
+            made.emplace_back(sheet);
+        }
+    }
+
+    template <class Condition>
+    void stepUntil(Condition isSo) {
+        for (int steps = 0; !isSo(); ++steps) {
+            ASSERT_LT(steps, 60 * 60) << "never came";
+            step();
+        }
+    }
+
+    /// Whether any sheet of the textures whose names begin with `prefix` has its pixels.
+    static bool hasPixels(std::string_view prefix) {
+        const std::vector<engine::Texture> textures = assetsModel().currentAssetManager->getTextures(prefix);
+        return std::any_of(textures.begin(), textures.end(),
+                           [](const engine::Texture& texture) { return texture.sheet->gpuImage != nullptr; });
+    }
+
+    static bool hasCard(const std::string& key) {
+        return assetsModel().backgroundAssetsDictionary.texture(key).sheet->gpuImage != nullptr;
+    }
+
+    static bool isOverlay(const SneakPeek::OverlayState& state) { return model().sneakPeek->state == state; }
+
+    std::vector<engine::Handle<Sheet>> made;
+    int madeInAFrame = 0;
+};
+
+constexpr std::string_view VILLAIN = "murkon-level-1-talk-1";
+constexpr std::array UNITS{"soldier-patrol", "civilian1-patrol", "tank-patrol", "hit-"};
+
+TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) {
+    startMission(true);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    EXPECT_TRUE(hasPixels(VILLAIN));
+    EXPECT_TRUE(hasPixels("HM_UPDATE_TIPS"));
+
+    bool wereHeldTogether = false;
+    bool wereCardsHeld = false;
+    stepUntil([&] {
+        const bool haveUnits = std::any_of(UNITS.begin(), UNITS.end(), hasPixels);
+        wereHeldTogether |= haveUnits && hasPixels(VILLAIN);
+        wereCardsHeld |= haveUnits && (hasCard("Showdown") || hasCard("Round2Level1"));
+        return isOverlay(SneakPeek::STATE_HIDE);
+    });
+    EXPECT_FALSE(wereHeldTogether);
+    EXPECT_FALSE(wereCardsHeld) << "cards that the intro won't show";
+    for (const char* unit : UNITS)
+        EXPECT_TRUE(hasPixels(unit)) << unit;
+    EXPECT_FALSE(hasPixels(VILLAIN));
+    EXPECT_FALSE(hasPixels("mech-")) << "the boss comes much later";
+
+    for (int steps = 0; steps < 5 * 60; ++steps)
+        step();
+    EXPECT_FALSE(hasPixels("HM_UPDATE_TIPS"));
+    for (const char* card : {"Round1Level1", "Round1Level2", "Showdown"})
+        EXPECT_FALSE(hasCard(card)) << card;
+    EXPECT_TRUE(hasCard("BonusLevel")) << "the bonus level may come at any moment";
+
+    clearField();
+    mission().mainSeconds = 41;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    for (int steps = 0; steps < 12 * 60; ++steps)
+        step();
+    EXPECT_TRUE(hasPixels("mech-"));
+    EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
+    startMission(true);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    // A later round comes only after a showdown.
+    clearField();
+    mission().mainSeconds = 41;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    gameModel().loop = 2;
+    model().game->setState(ModelLocator::STATE_MISSION_01);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    EXPECT_FALSE(hasCard("Round2Level1"));
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBeforeTheIntro) {
+    startMission(false);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    for (const std::string_view prefix : {VILLAIN, std::string_view("mech-"), std::string_view("HM_UPDATE_TIPS")})
+        EXPECT_TRUE(hasPixels(prefix)) << prefix;
+    for (const char* unit : UNITS)
+        EXPECT_TRUE(hasPixels(unit)) << unit;
+
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+} // namespace
+} // namespace play
