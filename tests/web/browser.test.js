@@ -254,11 +254,13 @@ test('a round stays within what a phone gives a tab', async (t) => {
     sample();
     const peak = peaks.get(name);
     const textures = await phone.textureMemory();
+    const heap = await phone.heapMemory();
     const { renderer, gpu } = await memory.breakdown();
     const largest = (parts) => Object.entries(parts).slice(0, 4).map(([part, mb]) => `${part} ${mb}`).join(', ');
     t.diagnostic(
       `${name}: ${peak.overBlank.toFixed(0)} MB over a blank tab at most (goal ${MEMORY_GOAL_MB}): renderer ` +
-        `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}; ` +
+        `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}, ` +
+        `the game's heap ${heap.toFixed(0)}; ` +
         `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}`,
     );
     measuring = outer;

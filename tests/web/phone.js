@@ -3,6 +3,7 @@ import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { once } from 'node:events';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,6 +26,21 @@ export async function startServer() {
   server.unref();
   return line.toString().match(/http\S+/)[0];
 }
+
+// Each view of a page's network that the tests open, Playwright's own among them, would keep in the tab a copy of every
+// body that the page reads, its files and the addresses of its own bytes alike: tens of megabytes by the end of a round,
+// which no phone holds. Asked for no room, they keep none, and still tell of every request.
+function keepNoBodies() {
+  const require = createRequire(import.meta.url);
+  const playwright = path.dirname(require.resolve('playwright-core/package.json'));
+  const { CRSession } = require(path.join(playwright, 'lib/server/chromium/crConnection.js'));
+  const send = CRSession.prototype.send;
+  CRSession.prototype.send = function (method, params) {
+    const isNetwork = method === 'Network.enable';
+    return send.call(this, method, isNetwork ? { ...params, maxTotalBufferSize: 0, maxResourceBufferSize: 0 } : params);
+  };
+}
+keepNoBodies();
 
 export function startBrowser() {
   const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, 'chromium'));
@@ -71,6 +87,14 @@ function instrument({ names, holdsTime }) {
   AudioBufferSourceNode.prototype.start = function (...times) {
     if (this.context.state === 'running') probe.heard.push(this.buffer.name);
     start.apply(this, times);
+  };
+  // The game's heap, which none of the browser's allocators reports.
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const made = await instantiate.apply(WebAssembly, args);
+    const { exports } = made.instance ?? made;
+    probe.heap = Object.values(exports).find((value) => value instanceof WebAssembly.Memory);
+    return made;
   };
   // The bytes of the textures that are alive, by texture.
   const textures = (probe.textures = new Map());
@@ -221,6 +245,11 @@ export class Phone {
   // In megabytes.
   textureMemory() {
     return this.page.evaluate(() => [...probe.textures.values()].reduce((sum, bytes) => sum + bytes, 0) / 1e6);
+  }
+
+  // In megabytes: the most that the game's heap has held, since it never gives memory back.
+  heapMemory() {
+    return this.page.evaluate(() => (probe.heap?.buffer.byteLength ?? 0) / 1e6);
   }
 
   // Returns the picture's hash, and with a name leaves the picture in the build folder to be looked at.

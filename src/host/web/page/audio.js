@@ -1,6 +1,10 @@
 // Music is played from its file as it goes, through a media element: decoded whole, a minute of it would hold 21 MB.
 // What is shorter is decoded whole once its folder has come, so that it starts at once, and goes with its folder.
 const STREAMED_FROM_SECONDS = 20;
+// A sound being decoded is held several times over until it is done, and a folder's sounds are all asked for within a
+// few steps. Decoded all at once, the 58 sounds of the menu and the first mission took the tab 37 MB up at the peak and
+// left it 30 MB up, for 16 MB of samples; four at a time, 22 and 22, and they were ready as soon.
+const DECODED_AT_ONCE = 4;
 
 // The length of an Ogg Vorbis file from its headers and its last page, or undefined if it has none.
 export function oggSeconds(bytes) {
@@ -32,6 +36,9 @@ export class Audio {
   #voices = new Set();
   #channels = new Map();
   #lastId = 0;
+  #decoding = 0;
+  // What starts the next decoding, oldest first.
+  #waitingToDecode = [];
   #files;
   #fail;
 
@@ -69,7 +76,14 @@ export class Audio {
 
   // A copy, since decoding takes the bytes away.
   async #decode(bytes) {
-    return this.#context.decodeAudioData(bytes.slice().buffer);
+    if (this.#decoding >= DECODED_AT_ONCE) await new Promise((resolve) => this.#waitingToDecode.push(resolve));
+    ++this.#decoding;
+    try {
+      return await this.#context.decodeAudioData(bytes.slice().buffer);
+    } finally {
+      --this.#decoding;
+      this.#waitingToDecode.shift()?.();
+    }
   }
 
   // Ready once a media element has read enough of it to play.
