@@ -17,6 +17,13 @@ constexpr int SOUNDS_PER_STEP = 4;
 constexpr std::string_view FACTOR_MARK = "{0}";
 constexpr std::string_view SOUND_SUFFIX = ".ogg";
 
+AssetManager::NameTest beginsWithOneOf(std::vector<std::string_view> prefixes) {
+    return [prefixes = std::move(prefixes)](std::string_view name) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [name](std::string_view prefix) { return name.starts_with(prefix); });
+    };
+}
+
 } // namespace
 
 AssetManager::AssetManager(int scaleFactor, bool packed16)
@@ -51,12 +58,7 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
 }
 
 SheetClaim AssetManager::claim(const std::vector<std::string_view>& prefixes) const {
-    std::vector<Handle<Sheet>> sheets;
-    for (const std::string_view prefix : prefixes) {
-        for (const Texture& texture : withPrefix(_textures, prefix))
-            sheets.emplace_back(texture.sheet);
-    }
-    return {Runtime::current().sheets(), sheets};
+    return claim(beginsWithOneOf(prefixes));
 }
 
 SheetClaim AssetManager::claim(const NameTest& isWanted) const {
@@ -72,10 +74,7 @@ SheetClaim AssetManager::claim(const NameTest& isWanted) const {
 }
 
 void AssetManager::makeWhenClaimed(std::vector<std::string_view> prefixes) {
-    makeWhenClaimed([prefixes = std::move(prefixes)](std::string_view name) {
-        return std::any_of(prefixes.begin(), prefixes.end(),
-                           [name](std::string_view prefix) { return name.starts_with(prefix); });
-    });
+    makeWhenClaimed(beginsWithOneOf(std::move(prefixes)));
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {

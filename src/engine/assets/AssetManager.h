@@ -37,7 +37,7 @@ public:
     void makeWhenClaimed(std::vector<std::string_view> prefixes);
     /// The same for the sheets that hold a texture whose name passes `isHeldBack`.
     void makeWhenClaimed(NameTest isHeldBack) { _isHeldBack = std::move(isHeldBack); }
-    /// The sheets of the textures whose names begin with one of `prefixes`.
+    /// The sheets of the textures whose names begin with one of `prefixes`, as below.
     SheetClaim claim(const std::vector<std::string_view>& prefixes) const;
     /// The sheets of the textures whose names pass `isWanted`, to be made from the largest to the smallest.
     SheetClaim claim(const NameTest& isWanted) const;
