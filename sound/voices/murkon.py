@@ -12,13 +12,17 @@ BARKING = replace(MURKON, pitch=80, reach=7.5, growl=0.18)
 PURRING = replace(MURKON, pitch=65, reach=6, pace=1.16, breath=0.05)
 SULKING = replace(MURKON, pitch=78, reach=8, tremble=0.3)
 SOBBING = replace(MURKON, pitch=100, reach=8, pace=1.25, growl=0.05, breath=0.12, tremble=0.9)
+# Barking from a higher reading, `slt`, in a throat 20% bigger than hers, which brings her down to him. Its
+# stops and short vowels are crisper: where `rms` runs two short words into others ("can't attack", "that's good"),
+# this keeps them apart.
+SHOUTING = replace(BARKING, voice="slt", size=1.2)
 
 # Name: (seconds that the subtitle shows, manner, phrase...). A barked word is not drawn out where it ends in a stop
 # ("attack"): the stop would be lost.
 LINES = {
     VILLAGE: {
         "do ataku glupcy": (3, BARKING, "*Attack!", "You *fools~!"),
-        "czolgi do boju": (2.5, BARKING, "*Tank, *attack!"),
+        "czolgi do boju": (2.5, SHOUTING, "*Tank, *attack!"),
         "gasic ich": (2.5, BARKING, "*Take him *down!"),
         "ognia ognia": (2.5, MURKON, "*Fire! *Fire!"),
         "wszystko musze robic sam": (3, SULKING, "I have to do *everything *myself!"),
@@ -28,7 +32,7 @@ LINES = {
     },
     SKY: {
         "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
-        "strzelajcie chlopcy strzelajcie": (2.5, BARKING, "*Shoot him, *boys!"),
+        "strzelajcie chlopcy strzelajcie": (2.5, SHOUTING, "*Shoot him, *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
         "bombowce do ataku": (2.5, MURKON, "*Bombers, *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
@@ -41,12 +45,12 @@ LINES = {
     SEA: {
         "nurkowie do ataku": (3, BARKING, "*Divers~ *attack!"),
         "mechaniczne rekiny do boju": (2.5, BARKING, "*Mechanical *sharks *attack!"),
-        "naprzod chopcy do ataku": (2.5, BARKING, "Let's *move it boys!"),
+        "naprzod chopcy do ataku": (2.5, SHOUTING, "Let's *move it boys!"),
         "uboty do ataku": (2.5, BARKING, "*Submarines *attack~!"),
         "plyniemy po ciebie": (2.5, PURRING, "We are *coming to *get you!"),
-        "3 posmakuj mojej torpedy v2": (2.5, BARKING, "*Taste *my *torpedoes!"),
+        "3 posmakuj mojej torpedy v2": (2.5, SHOUTING, "*Taste *my *torpedoes!"),
         "zobaczymy jaki z ciebie twardziel": (2.5, MURKON, "We shall *see how *tough you are!"),
-        "no i sie doigrales": (2.5, BARKING, "*That's, *it!"),
+        "no i sie doigrales": (2.5, SHOUTING, "*That's, *it!"),
         "pojdziesz na dno": (2.5, MURKON, "*You will go *down!"),
         "to twoja matka czy kuter rybacki": (2.5, MURKON, "Is it your *mother or a *fishing cutter?"),
     },
