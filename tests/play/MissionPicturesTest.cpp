@@ -13,9 +13,9 @@ using engine::Sheet;
 class MissionPicturesTest : public MissionRig {
 protected:
     /// From the main menu on, the queue of sheets is open, as on a host that draws.
-    void startMission(bool isMadeAside) {
+    void startMission(engine::SheetQueue::Aside aside) {
         session.goToMainMenu();
-        engine::Runtime::current().sheets().open(isMadeAside);
+        engine::Runtime::current().sheets().open(aside);
         session.tap("ButtonPlay");
     }
 
@@ -69,8 +69,10 @@ protected:
 constexpr std::string_view VILLAIN = "murkon-level-1-talk-1";
 constexpr std::array UNITS{"soldier-patrol", "civilian1-patrol", "tank-patrol", "hit-"};
 
+constexpr engine::SheetQueue::Aside ALL_ASIDE{.drawings = true, .pictures = true};
+
 TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) {
-    startMission(true);
+    startMission(ALL_ASIDE);
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     EXPECT_TRUE(hasPixels(VILLAIN));
     EXPECT_TRUE(hasPixels("HM_UPDATE_TIPS"));
@@ -108,7 +110,7 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
 }
 
 TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
-    startMission(true);
+    startMission(ALL_ASIDE);
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
     // A later round comes only after a showdown.
     clearField();
@@ -123,7 +125,7 @@ TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
 }
 
 TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBeforeTheIntro) {
-    startMission(false);
+    startMission({});
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     for (const std::string_view prefix : {VILLAIN, std::string_view("mech-"), std::string_view("HM_UPDATE_TIPS")})
         EXPECT_TRUE(hasPixels(prefix)) << prefix;
@@ -131,6 +133,26 @@ TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBefore
         EXPECT_TRUE(hasPixels(unit)) << unit;
 
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+TEST_F(MissionPicturesTest, AHostThatOnlyDrawsAsideLetsTheCardsGoInPlayAndKeepsThePictures) {
+    startMission({.drawings = true});
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    for (const std::string_view prefix : {VILLAIN, std::string_view("mech-")})
+        EXPECT_TRUE(hasPixels(prefix)) << prefix;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    for (int steps = 0; steps < 5 * 60; ++steps)
+        step();
+    EXPECT_FALSE(hasCard("Showdown"));
+    EXPECT_TRUE(hasPixels("mech-"));
+
+    clearField();
+    mission().mainSeconds = 41;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    for (int steps = 0; steps < 12 * 60; ++steps)
+        step();
+    EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
     EXPECT_EQ(madeInAFrame, 0);
 }
 

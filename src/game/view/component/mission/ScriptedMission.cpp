@@ -43,11 +43,16 @@ unsigned phasesOf(std::string_view name, std::string_view introTalk) {
     return UNITS;
 }
 
-/// A host that makes pixels away from its frames makes each picture ahead of its phases. One that makes them within
-/// its frames makes them all behind the loading card, since making one in play would hold a frame up there: the
-/// units' as they load, and the rest once they have.
-bool isMadeAside() {
-    return Runtime::current().sheets().isMadeAside();
+/// A host that decodes the mission's pictures away from its frames makes each ahead of its phases. One that decodes
+/// them within its frames makes them all behind the loading card, since making one in play would hold a frame up
+/// there: the units' as they load, and the rest once they have.
+bool arePicturesMadeAside() {
+    return Runtime::current().sheets().arePicturesMadeAside();
+}
+
+/// The cards are drawn; a host that draws away from its frames lets them go while they are not shown.
+bool areCardsMadeAside() {
+    return Runtime::current().sheets().areDrawingsMadeAside();
 }
 
 } // namespace
@@ -60,7 +65,7 @@ void ScriptedMission::prepareAsset() {
     assetsModel().claimMissionPictures();
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
-    const unsigned heldBack = isMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;
+    const unsigned heldBack = arePicturesMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;
     _manager->makeWhenClaimed([heldBack, talk = _script.introTalk](std::string_view picture) {
         return (phasesOf(picture, talk) & heldBack) != 0;
     });
@@ -141,7 +146,7 @@ void ScriptedMission::initStartMission() {
 }
 
 void ScriptedMission::askForPictures(unsigned phases) {
-    if (!isMadeAside())
+    if (!arePicturesMadeAside())
         phases = ALL_PHASES;
     _picturePhases = phases;
     _phasePictures = _manager->claim([phases, talk = _script.introTalk](std::string_view picture) {
@@ -151,7 +156,7 @@ void ScriptedMission::askForPictures(unsigned phases) {
 
 void ScriptedMission::villainHasSpoken() {
     // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
-    if (isMadeAside())
+    if (areCardsMadeAside())
         assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
     askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
@@ -160,7 +165,7 @@ void ScriptedMission::startMission() {
     AMission::startMission();
     askForPictures(UNIT_PICTURES);
     // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
-    if (isMadeAside())
+    if (areCardsMadeAside())
         assetsModel().claimMissionPictures(AssetsModel::Cards::None);
     startField();
     itemSpawner->startSpawning();
