@@ -125,7 +125,8 @@ TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
 }
 
 TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBeforeTheIntro) {
-    startMission({});
+    // Even one that draws aside: the mission's pictures are decoded.
+    startMission({.drawings = true});
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     for (const std::string_view prefix : {VILLAIN, std::string_view("mech-"), std::string_view("HM_UPDATE_TIPS")})
         EXPECT_TRUE(hasPixels(prefix)) << prefix;
@@ -133,26 +134,6 @@ TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBefore
         EXPECT_TRUE(hasPixels(unit)) << unit;
 
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
-    EXPECT_EQ(madeInAFrame, 0);
-}
-
-TEST_F(MissionPicturesTest, AHostThatOnlyDrawsAsideLetsTheCardsGoInPlayAndKeepsThePictures) {
-    startMission({.drawings = true});
-    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
-    for (const std::string_view prefix : {VILLAIN, std::string_view("mech-")})
-        EXPECT_TRUE(hasPixels(prefix)) << prefix;
-    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
-    for (int steps = 0; steps < 5 * 60; ++steps)
-        step();
-    EXPECT_FALSE(hasCard("Showdown"));
-    EXPECT_TRUE(hasPixels("mech-"));
-
-    clearField();
-    mission().mainSeconds = 41;
-    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
-    for (int steps = 0; steps < 12 * 60; ++steps)
-        step();
-    EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
     EXPECT_EQ(madeInAFrame, 0);
 }
 

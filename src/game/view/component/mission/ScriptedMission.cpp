@@ -43,16 +43,13 @@ unsigned phasesOf(std::string_view name, std::string_view introTalk) {
     return UNITS;
 }
 
-/// A host that decodes the mission's pictures away from its frames makes each ahead of its phases. One that decodes
-/// them within its frames makes them all behind the loading card, since making one in play would hold a frame up
-/// there: the units' as they load, and the rest once they have.
-bool arePicturesMadeAside() {
-    return Runtime::current().sheets().arePicturesMadeAside();
-}
-
-/// The cards are drawn; a host that draws away from its frames lets them go while they are not shown.
-bool areCardsMadeAside() {
-    return Runtime::current().sheets().areDrawingsMadeAside();
+/// A host that makes pixels away from its frames, its pictures' and its drawings' alike, makes each picture ahead of
+/// its phases. Any other makes them all behind the loading card, since making one in play would hold a frame up there:
+/// the units' as they load, and the rest once they have. So does one that only draws aside: it would make again in
+/// play only the cards, which the waves don't let it hold for long.
+bool isMadeAside() {
+    const SheetQueue& sheets = Runtime::current().sheets();
+    return sheets.areDrawingsMadeAside() && sheets.arePicturesMadeAside();
 }
 
 } // namespace
@@ -65,7 +62,7 @@ void ScriptedMission::prepareAsset() {
     assetsModel().claimMissionPictures();
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
-    const unsigned heldBack = arePicturesMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;
+    const unsigned heldBack = isMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;
     _manager->makeWhenClaimed([heldBack, talk = _script.introTalk](std::string_view picture) {
         return (phasesOf(picture, talk) & heldBack) != 0;
     });
@@ -146,7 +143,7 @@ void ScriptedMission::initStartMission() {
 }
 
 void ScriptedMission::askForPictures(unsigned phases) {
-    if (!arePicturesMadeAside())
+    if (!isMadeAside())
         phases = ALL_PHASES;
     _picturePhases = phases;
     _phasePictures = _manager->claim([phases, talk = _script.introTalk](std::string_view picture) {
@@ -156,7 +153,7 @@ void ScriptedMission::askForPictures(unsigned phases) {
 
 void ScriptedMission::villainHasSpoken() {
     // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
-    if (areCardsMadeAside())
+    if (isMadeAside())
         assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
     askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
@@ -165,7 +162,7 @@ void ScriptedMission::startMission() {
     AMission::startMission();
     askForPictures(UNIT_PICTURES);
     // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
-    if (areCardsMadeAside())
+    if (isMadeAside())
         assetsModel().claimMissionPictures(AssetsModel::Cards::None);
     startField();
     itemSpawner->startSpawning();
