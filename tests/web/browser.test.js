@@ -397,25 +397,30 @@ test('a sheet made over several slices goes on from the drawings that the last o
     for (const [path] of sheet) await drawings.load(path);
     await drawings.prepare(sheet.map(([path]) => path));
     const whole = sheet.map(([path, ...size]) => drawings.draw(path, ...size.slice(0, 2), false, ...size.slice(2)));
+    // With no time, each slice draws one, and hands it over in the next.
     const attempt = () => {
       drawings.beginSlice(0);
       const pixels = sheet.map(([path, ...size]) => drawings.draw(path, ...size.slice(0, 2), false, ...size.slice(2)));
       drawings.endSlice();
       return pixels;
     };
-    const [first, second] = [attempt(), attempt()];
+    const attempts = [attempt(), attempt(), attempt()];
     const isSame = (a, b) => a?.length === b.length && a.every((value, index) => value === b[index]);
     const result = {
-      first: first.map((pixels, index) => isSame(pixels, whole[index])),
-      second: second.map((pixels, index) => isSame(pixels, whole[index])),
-      isKept: first[0] === second[0],
+      given: attempts.map((pixels) => pixels.map((drawn, index) => drawn !== null && isSame(drawn, whole[index]))),
+      isKept: attempts[1][0] === attempts[2][0],
     };
     // Not asked for in a slice, what was kept goes.
     drawings.beginSlice(0);
     drawings.endSlice();
-    return { ...result, isLetGo: first[0].length === 0 };
+    return { ...result, isLetGo: attempts[2][0].length === 0 };
   });
-  assert.deepEqual(result, { first: [true, false], second: [true, true], isKept: true, isLetGo: true });
+  const given = [
+    [false, false],
+    [true, false],
+    [true, true],
+  ];
+  assert.deepEqual(result, { given, isKept: true, isLetGo: true });
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

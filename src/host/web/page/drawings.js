@@ -8,9 +8,10 @@ import { download } from './files.js';
 // again in each frame, which keeps them.
 //
 // The game makes its sheets between frames, a slice of time each frame. Within a slice, the drawings that a sheet
-// lacks are drawn until the slice is spent, and after that the game is told that the next one is not ready. Each drawn
-// in a slice is kept, so that the sheet's next attempt, a frame later, finds it at hand and goes on from there; what no
-// attempt asks for in a slice is let go at its end. A drawing is drawn whole: one drawn in bands is not quite the same.
+// lacks are drawn until the slice is spent, and after that the game is told that the next one is not ready, nor the one
+// that spent it. Each drawn in a slice is kept, so that the sheet's next attempt, a frame later, finds it at hand and
+// goes on from there; what no attempt asks for in a slice is let go at its end. A drawing is drawn whole: one drawn in
+// bands is not quite the same.
 const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
@@ -73,8 +74,11 @@ export class Drawings {
       drawn = { pixels: this.#context.getImageData(0, 0, width, height).data };
       if (!slice) return drawn.pixels;
       slice.hasDrawn = true;
+      this.#drawn.set(key, Object.assign(drawn, { slice: this.#slices }));
+      // Drawn once the slice is spent, it is handed over in the next, which the game's work on it is then left to.
+      return performance.now() < slice.until ? drawn.pixels : null;
     }
-    if (slice) this.#drawn.set(key, Object.assign(drawn, { slice: this.#slices }));
+    if (slice) drawn.slice = this.#slices;
     return drawn.pixels;
   }
 
