@@ -13,9 +13,9 @@ using engine::Sheet;
 class MissionPicturesTest : public MissionRig {
 protected:
     /// From the main menu on, the queue of sheets is open, as on a host that draws.
-    void startMission(bool isMadeAside) {
+    void startMission(engine::SheetQueue::Aside aside) {
         session.goToMainMenu();
-        engine::Runtime::current().sheets().open(isMadeAside);
+        engine::Runtime::current().sheets().open(aside);
         session.tap("ButtonPlay");
     }
 
@@ -69,8 +69,10 @@ protected:
 constexpr std::string_view VILLAIN = "murkon-level-1-talk-1";
 constexpr std::array UNITS{"soldier-patrol", "civilian1-patrol", "tank-patrol", "hit-"};
 
+constexpr engine::SheetQueue::Aside ALL_ASIDE{.drawings = true, .pictures = true};
+
 TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) {
-    startMission(true);
+    startMission(ALL_ASIDE);
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     EXPECT_TRUE(hasPixels(VILLAIN));
     EXPECT_TRUE(hasPixels("HM_UPDATE_TIPS"));
@@ -108,7 +110,7 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
 }
 
 TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
-    startMission(true);
+    startMission(ALL_ASIDE);
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
     // A later round comes only after a showdown.
     clearField();
@@ -123,7 +125,8 @@ TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
 }
 
 TEST_F(MissionPicturesTest, AHostThatMakesPixelsInItsFramesHasEveryPictureBeforeTheIntro) {
-    startMission(false);
+    // Even one that draws aside: the mission's pictures are decoded.
+    startMission({.drawings = true});
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
     for (const std::string_view prefix : {VILLAIN, std::string_view("mech-"), std::string_view("HM_UPDATE_TIPS")})
         EXPECT_TRUE(hasPixels(prefix)) << prefix;

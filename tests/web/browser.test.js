@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from 'node:test';
 import { TabMemory } from './memory.js';
-import { filesIn, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
+import { filesIn, HITCH_MS, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
 import { Player } from './player.js';
 
 // In design pixels.
@@ -194,6 +194,8 @@ test('it waits to be turned, plays without storage, and leaves by the back gestu
 // test fails only on a gross regression: well past what the game takes now.
 const MEMORY_GOAL_MB = 250;
 const MEMORY_LIMIT_MB = 700;
+// Where a scene plays, rather than a loading screen: the longest frame that the test lets pass.
+const FRAME_LIMIT_MS = 4 * HITCH_MS;
 const INTRO_GOAL_S = 1.5;
 const INTRO_LIMIT_S = 5;
 
@@ -223,7 +225,19 @@ test('a round stays within what a phone gives a tab', async (t) => {
   const player = new Player(phone);
   // The highest sample of each point, by name, in the order reached.
   const peaks = new Map();
+  // The longest frame of each point and its count of hitches, of those points where a scene plays.
+  const frames = new Map();
   let measuring;
+  const countFrames = async () => {
+    const { longest, long, longestTask } = await phone.frames();
+    if (measuring === undefined) return;
+    const counted = frames.get(measuring) ?? { longest: 0, long: 0, longestTask: 0 };
+    frames.set(measuring, {
+      longest: Math.max(counted.longest, longest),
+      long: counted.long + long,
+      longestTask: Math.max(counted.longestTask, longestTask),
+    });
+  };
   const sample = () => {
     const now = memory.now();
     if (!(peaks.get(measuring)?.overBlank >= now.overBlank)) peaks.set(measuring, now);
@@ -247,11 +261,20 @@ test('a round stays within what a phone gives a tab', async (t) => {
       sample();
     }
   };
-  const point = async (name, reach) => {
+  // With `isPlayed`, its frames are counted and printed: from its beginning, or from where reach() drops those before.
+  const point = async (name, reach, isPlayed = false) => {
     const outer = measuring;
+    await countFrames();
     measuring = name;
     await reach();
     sample();
+    await countFrames();
+    if (!isPlayed) frames.delete(name);
+    const played = frames.get(name);
+    const frameNote = played
+      ? `; its longest frame ${played.longest.toFixed(0)} ms, ${played.long} over ${HITCH_MS} ms (goal none), ` +
+        `its longest task ${played.longestTask.toFixed(0)} ms`
+      : '';
     const peak = peaks.get(name);
     const textures = await phone.textureMemory();
     const heap = await phone.heapMemory();
@@ -261,7 +284,7 @@ test('a round stays within what a phone gives a tab', async (t) => {
       `${name}: ${peak.overBlank.toFixed(0)} MB over a blank tab at most (goal ${MEMORY_GOAL_MB}): renderer ` +
         `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}, ` +
         `the game's heap ${heap.toFixed(0)}; ` +
-        `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}`,
+        `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}${frameNote}`,
     );
     measuring = outer;
   };
@@ -273,14 +296,18 @@ test('a round stays within what a phone gives a tab', async (t) => {
     await memory.findGame();
     await page.locator('#start').waitFor();
   });
-  await point('the intro', async () => {
-    await page.tap('#start');
-    await playUntil('introduction');
-    await runSampling(240);
-  });
+  // The whole intro, from its first scene, which it leaves for the menu by itself.
+  await point(
+    'the intro',
+    async () => {
+      await page.tap('#start');
+      await playUntil('introduction');
+      await phone.frames();
+      await playUntil(MENU_MUSIC);
+    },
+    true,
+  );
   await point('the main menu', async () => {
-    await phone.tap(SKY);
-    await playUntil(MENU_MUSIC);
     await page.keyboard.press('Escape');
     await runSampling(120);
   });
@@ -289,16 +316,20 @@ test('a round stays within what a phone gives a tab', async (t) => {
     const mission = `mission ${index + 1}`;
     // Nothing is heard as a card comes, so the outro before it is counted with it.
     await point(`${mission}'s loading card`, () => playUntil(intro));
-    await point(`${mission}'s intro`, () => playUntil(music));
+    await point(`${mission}'s intro`, () => playUntil(music), true);
     isShooting = true;
-    await point(`${mission} in play`, async () => {
-      // The first bonus level of the round is a point of its own; any later one is counted with its mission.
-      while ((await playUntil('bonus level', 'showdown')) === 'bonus level') {
-        if (peaks.has('a bonus level')) await playUntil(music);
-        else await point('a bonus level', () => playUntil(music));
-      }
-    });
-    if (won) await point(`${mission}'s showdown`, () => playUntil(won));
+    await point(
+      `${mission} in play`,
+      async () => {
+        // The first bonus level of the round is a point of its own; any later one is counted with its mission.
+        while ((await playUntil('bonus level', 'showdown')) === 'bonus level') {
+          if (peaks.has('a bonus level')) await playUntil(music);
+          else await point('a bonus level', () => playUntil(music), true);
+        }
+      },
+      true,
+    );
+    if (won) await point(`${mission}'s showdown`, () => playUntil(won), true);
   }
   isShooting = false;
   await point("mission 3's showdown, lost", () => playUntil('game over'));
@@ -319,6 +350,7 @@ test('a round stays within what a phone gives a tab', async (t) => {
   });
   await phone.picture('round-statistics');
   for (const [name, { overBlank }] of peaks) assert.ok(overBlank < MEMORY_LIMIT_MB, `${name} takes ${overBlank} MB`);
+  for (const [name, { longest }] of frames) assert.ok(longest < FRAME_LIMIT_MS, `a frame of ${name} takes ${longest} ms`);
   assert.deepEqual(phone.errors, []);
 });
 
@@ -346,6 +378,49 @@ test('the intro begins soon after the tap', async (t) => {
   t.diagnostic(`the intro's first scene ${seconds.toFixed(2)} s after the tap (goal ${INTRO_GOAL_S})`);
   assert.ok(seconds < INTRO_LIMIT_S);
   assert.equal(await phone.page.evaluate(() => window.decodedSinceTap), 0);
+});
+
+test('a sheet made over several slices goes on from the drawings that the last one drew', async (t) => {
+  const phone = await newPhone(t);
+  await phone.page.goto(address);
+  await phone.page.locator('#start').waitFor();
+  const result = await phone.page.evaluate(async () => {
+    const { Drawings } = await import('./drawings.js');
+    const drawings = new Drawings((reason) => {
+      throw new Error(reason);
+    });
+    // Two drawings of one sheet, the first moved and shrunk to an uneven size.
+    const sheet = [
+      ['symbols/perspectivefullsheet.svg', 1001, 333, 0.87, 0, 0, 0.85, -3.5, 1.25],
+      ['symbols/round4level1sheet.svg', 1090, 542, 2, 0, 0, 2, 0, 0],
+    ];
+    for (const [path] of sheet) await drawings.load(path);
+    await drawings.prepare(sheet.map(([path]) => path));
+    const whole = sheet.map(([path, ...size]) => drawings.draw(path, ...size.slice(0, 2), false, ...size.slice(2)));
+    // With no time, each slice draws one, and hands it over in the next.
+    const attempt = () => {
+      drawings.beginSlice(0);
+      const pixels = sheet.map(([path, ...size]) => drawings.draw(path, ...size.slice(0, 2), false, ...size.slice(2)));
+      drawings.endSlice();
+      return pixels;
+    };
+    const attempts = [attempt(), attempt(), attempt()];
+    const isSame = (a, b) => a?.length === b.length && a.every((value, index) => value === b[index]);
+    const result = {
+      given: attempts.map((pixels) => pixels.map((drawn, index) => drawn !== null && isSame(drawn, whole[index]))),
+      isKept: attempts[1][0] === attempts[2][0],
+    };
+    // Not asked for in a slice, what was kept goes.
+    drawings.beginSlice(0);
+    drawings.endSlice();
+    return { ...result, isLetGo: attempts[2][0].length === 0 };
+  });
+  const given = [
+    [false, false],
+    [true, false],
+    [true, true],
+  ];
+  assert.deepEqual(result, { given, isKept: true, isLetGo: true });
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

@@ -12,6 +12,8 @@ import { chromium } from 'playwright-core';
 const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
 export const SITE = path.join(BUILD, 'web/site');
 export const LANDSCAPE = { width: 844, height: 390 };
+// A frame that takes longer than this on the page's thread is seen to stutter.
+export const HITCH_MS = 50;
 
 export async function startServer() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'murkon-'));
@@ -63,16 +65,27 @@ function soundNames() {
 
 // Runs in the page. The game's time passes only when the test says so, however slow the machine, the test hears what
 // is really played, and counts the textures' bytes, keeps what the game last drew and when.
-function instrument({ names, holdsTime }) {
-  const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [] });
+function instrument({ names, holdsTime, hitchMs }) {
+  const probe = (window.probe = { now: 0, stepsLeft: 0, heard: [], frames: { longest: 0, long: 0, longestTask: 0 } });
+  // Whatever else holds the page's thread up, such as the browser's reading of a drawing.
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) probe.frames.longestTask = Math.max(probe.frames.longestTask, task.duration);
+  }).observe({ type: 'longtask' });
+  // Each frame's time on the page's thread is counted, the longest and those that a player would see as a hitch.
   const requestFrame = requestAnimationFrame.bind(window);
-  if (holdsTime)
-    window.requestAnimationFrame = (callback) =>
-      requestFrame(() => {
+  window.requestAnimationFrame = (callback) =>
+    requestFrame((time) => {
+      const begun = performance.now();
+      if (!holdsTime) callback(time);
+      else {
         const steps = Math.min(probe.stepsLeft, 4);
         probe.stepsLeft -= steps;
         callback((probe.now += (steps * 1000) / 60));
-      });
+      }
+      const took = performance.now() - begun;
+      probe.frames.longest = Math.max(probe.frames.longest, took);
+      if (took > hitchMs) ++probe.frames.long;
+    });
 
   const nameOf = async (bytes) => {
     const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
@@ -193,7 +206,7 @@ export class Phone {
     page.on('console', (message) => {
       if (message.type() === 'error' || /^murkon:|INVALID_/.test(message.text())) phone.errors.push(message.text());
     });
-    await page.addInitScript(instrument, { names: soundNames(), holdsTime });
+    await page.addInitScript(instrument, { names: soundNames(), holdsTime, hitchMs: HITCH_MS });
     await page.route('**/settings.json', (route) => route.fulfill({ json: { seed: 1 } }));
     phone.session = await context.newCDPSession(page);
     await phone.session.send('Network.enable');
@@ -245,6 +258,18 @@ export class Phone {
   // In megabytes.
   textureMemory() {
     return this.page.evaluate(() => [...probe.textures.values()].reduce((sum, bytes) => sum + bytes, 0) / 1e6);
+  }
+
+  // The longest frame since the last time, in milliseconds, how many took more than HITCH_MS, and the longest task of
+  // the page's thread, a frame or anything else, that took more than 50 ms.
+  frames() {
+    return this.page.evaluate(() => {
+      // Before the game's page, there is nothing to count.
+      if (!window.probe) return { longest: 0, long: 0, longestTask: 0 };
+      const { frames } = probe;
+      probe.frames = { longest: 0, long: 0, longestTask: 0 };
+      return frames;
+    });
   }
 
   // In megabytes: the most that the game's heap has held, since it never gives memory back.

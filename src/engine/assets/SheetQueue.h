@@ -13,13 +13,22 @@ namespace engine {
 /// a script that draws nothing, the queue keeps nothing, and nothing ever waits.
 class SheetQueue {
 public:
-    /// `isMadeAside` says that the host makes pixels away from its frames, so that a sheet made while a scene plays
-    /// costs the scene no frame.
-    void open(bool isMadeAside) {
+    /// What a host makes away from its frames, so that a sheet made while a scene plays costs the scene no frame.
+    struct Aside {
+        /// Sheets drawn from vector drawings.
+        bool drawings = false;
+        /// Sheets decoded from picture files.
+        bool pictures = false;
+    };
+
+    void open(Aside aside) {
         _isOpen = true;
-        _isMadeAside = isMadeAside;
+        _aside = aside;
     }
-    bool isMadeAside() const { return _isMadeAside; }
+    /// Says the same of both kinds.
+    void open(bool isMadeAside) { open({.drawings = isMadeAside, .pictures = isMadeAside}); }
+    bool areDrawingsMadeAside() const { return _aside.drawings; }
+    bool arePicturesMadeAside() const { return _aside.pictures; }
 
     /// Does nothing for a sheet that has its pixels already, or waits already.
     void add(Sheet& sheet);
@@ -34,7 +43,7 @@ public:
 private:
     std::deque<Handle<Sheet>> _sheets;
     bool _isOpen = false;
-    bool _isMadeAside = false;
+    Aside _aside;
 };
 
 } // namespace engine

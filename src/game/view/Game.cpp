@@ -48,9 +48,9 @@ Game::Game()
 void Game::init() {
     showLoader();
     const auto manager = assetsModel().aManager = make<AssetManager>(AssetsModel::scaleFactor());
-    // Where the intro asks for its pictures scene by scene, the logo's wait for the scene before it; elsewhere they
+    // Where the host decodes pictures away from its frames, the logo's wait for the scene before it; elsewhere they
     // are made as they load, like the rest, behind this loading screen.
-    if (Runtime::current().sheets().isMadeAside())
+    if (Runtime::current().sheets().arePicturesMadeAside())
         manager->makeWhenClaimed({Intro::LOGO});
     manager->enqueue("texturesinitialize/{0}x");
     manager->enqueue("sounds");

@@ -26,6 +26,10 @@ struct Services {
     PixelWorkers* pixelWorkers = nullptr;
     /// A host that draws only now and then, as a script does, has each sheet made when it is first drawn.
     bool makesSheetsAhead = true;
+    /// Without workers, a rasterizer that stops once a frame's budget is spent, and goes on from there in the next
+    /// frame, draws a sheet across frames: as much aside from them as the workers would. Pictures decoded from files
+    /// are still made within a frame each.
+    bool drawsInSlices = false;
 };
 
 /// One running game, with the toast and the adverts over it. A host feeds it time and input, and has it drawn.

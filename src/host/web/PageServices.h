@@ -8,6 +8,7 @@
 
 #include <emscripten/val.h>
 
+#include <chrono>
 #include <map>
 
 // The platform's interfaces over the objects of page/, where the browser's side of each is done.
@@ -61,6 +62,23 @@ public:
     /// Set while a frame is drawn, so that the drawings that it lacks are decoded before those of sheets made ahead.
     bool isForScreen = false;
 
+    /// While one lives, drawings are drawn until `budget` is spent, and after that the next one is not ready; the page
+    /// keeps those drawn for the next slice, in which a sheet that is made again a frame later goes on from them. So a
+    /// sheet is made across frames, and none of them spends more than the budget and one drawing on it.
+    class Slice {
+    public:
+        Slice(PageRasterizer& rasterizer, std::chrono::steady_clock::duration budget)
+            : _drawings(rasterizer._drawings) {
+            _drawings.call<void>("beginSlice", std::chrono::duration<double, std::milli>(budget).count());
+        }
+        Slice(const Slice&) = delete;
+        Slice& operator=(const Slice&) = delete;
+        ~Slice() { _drawings.call<void>("endSlice"); }
+
+    private:
+        val& _drawings;
+    };
+
     platform::Bitmap draw(const std::string& path, const platform::Matrix& m, int width, int height) override {
         if (width <= 0 || height <= 0)
             return engine::clearBitmap(width, height);
@@ -70,7 +88,7 @@ public:
         if (pixels.isUndefined())
             throw platform::AssetError("the drawing " + path + " is missing");
         if (pixels.isNull())
-            throw platform::NotReady("the drawing " + path + " is being decoded");
+            throw platform::NotReady("the drawing " + path + " is being decoded or drawn");
         platform::Bitmap bitmap = engine::clearBitmap(width, height);
         val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
         _drawings.call<void>("release", pixels);

@@ -53,8 +53,10 @@ public:
     void frame(double milliseconds) {
         withShell([&](Shell& shell) {
             // The browser has shown the last frame by now.
-            if (_renderer)
+            if (_renderer) {
+                const PageRasterizer::Slice slice(_game->rasterizer, Shell::SHEET_BUDGET);
                 shell.uploadSheets(*_renderer);
+            }
             const int steps = _clock.stepsDue(engine::Seconds(milliseconds / 1000));
             for (int i = 0; i < steps; ++i) {
                 _game->network.poll();
@@ -101,7 +103,14 @@ private:
         Game(const val& page, platform::ScreenSize size)
             : device(page["device"], size, page["settings"]["verbose"].as<bool>()), files(page["files"]),
               rasterizer(page["drawings"]), audio(page["audio"]), storage(page["storage"]), network(page["network"]),
-              shell({device, files, rasterizer, audio, storage, network}, readSettings(page["settings"])) {}
+              shell({.device = device,
+                     .files = files,
+                     .rasterizer = rasterizer,
+                     .audio = audio,
+                     .storage = storage,
+                     .network = network,
+                     .drawsInSlices = true},
+                    readSettings(page["settings"])) {}
 
         PageDevice device;
         PageFiles files;

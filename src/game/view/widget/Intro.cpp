@@ -37,7 +37,7 @@ constexpr const char* STORM[] = {"PerspectiveFull",  "Lightbolt1",   "Lightbolt2
 constexpr const char* MARCH[] = {"Perspective006", "Perspective007"};
 constexpr const char* PARTING[] = {"PerspectiveFull", "CloudsIntroLeft", "CloudsIntroRight"};
 constexpr const char* DEFENDERS[] = {"Perspective008", "Perspective009"};
-/// The pictures of each scene in the order in which they play, and after them the logo's. Where the host makes pixels
+/// The pictures of each scene in the order in which they play, and after them the logo's. Where the host draws pixels
 /// away from its frames, a scene's pictures are made while the one before it plays; elsewhere all are made behind the
 /// loading screen before the intro, since making one would hold a frame up. Each goes once no later scene shows it.
 constexpr std::array<std::span<const char* const>, 6> SCENE_PICTURES{SUNRISE, VILLAGE, STORM,
@@ -58,7 +58,7 @@ SheetClaim claimScenes(std::size_t first, std::size_t last) {
 
 /// How many scenes ahead the pictures are asked for.
 std::size_t lookahead() {
-    return Runtime::current().sheets().isMadeAside() ? 1 : LOGO_SCENE + 1;
+    return Runtime::current().sheets().areDrawingsMadeAside() ? 1 : LOGO_SCENE + 1;
 }
 
 } // namespace

@@ -6,6 +6,12 @@ import { download } from './files.js';
 // game draws in the middle of a step, which a browser allows only for a decoded drawing: until then it is told that the
 // drawing is not ready, and asks again a frame later. A sheet that waits for one of its drawings asks for the others
 // again in each frame, which keeps them.
+//
+// The game makes its sheets between frames, a slice of time each frame. Within a slice, the drawings that a sheet
+// lacks are drawn until the slice is spent, and after that the game is told that the next one is not ready, nor the one
+// that spent it. Each drawn in a slice is kept, so that the sheet's next attempt, a frame later, finds it at hand and
+// goes on from there; what no attempt asks for in a slice is let go at its end. A drawing is drawn whole: one drawn in
+// bands is not quite the same.
 const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
@@ -17,6 +23,11 @@ export class Drawings {
   #waitingForScreen = new Map();
   #waiting = new Map();
   #decoding = 0;
+  // By the drawing, its size and matrix: the pixels, and the slice that last asked for them.
+  #drawn = new Map();
+  // While the game makes sheets: when the slice ends, and whether it has drawn anything.
+  #slice;
+  #slices = 0;
   #fail;
   #sweep;
   // A buffer sent through a channel that nobody listens to is freed as it goes, where a dropped one would wait for the
@@ -39,8 +50,8 @@ export class Drawings {
     this.#drawings.set(path, { bytes, width: declared('width'), height: declared('height') });
   }
 
-  // Pixels that are not premultiplied; null while the drawing is being decoded. What a frame on the screen lacks is
-  // decoded first.
+  // Pixels that are not premultiplied; null while the drawing is being decoded, or once a slice is spent. What a frame
+  // on the screen lacks is decoded first.
   draw(path, width, height, isForScreen, ...matrix) {
     const drawing = this.#drawings.get(path);
     if (!drawing) return undefined;
@@ -50,12 +61,40 @@ export class Drawings {
       return null;
     }
     drawing.isAwaited = false;
-    // This clears it, too.
-    Object.assign(this.#context.canvas, { width, height });
-    this.#context.setTransform(...matrix);
-    const { image } = drawing;
-    this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-    return this.#context.getImageData(0, 0, width, height).data;
+    const key = [path, width, height, ...matrix].join();
+    const slice = this.#slice;
+    let drawn = this.#drawn.get(key);
+    if (!drawn) {
+      if (slice?.hasDrawn && performance.now() >= slice.until) return null;
+      // This clears it, too.
+      Object.assign(this.#context.canvas, { width, height });
+      this.#context.setTransform(...matrix);
+      const { image } = drawing;
+      this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
+      drawn = { pixels: this.#context.getImageData(0, 0, width, height).data };
+      if (!slice) return drawn.pixels;
+      slice.hasDrawn = true;
+      this.#drawn.set(key, Object.assign(drawn, { slice: this.#slices }));
+      // Drawn once the slice is spent, it is handed over in the next, which the game's work on it is then left to.
+      return performance.now() < slice.until ? drawn.pixels : null;
+    }
+    if (slice) drawn.slice = this.#slices;
+    return drawn.pixels;
+  }
+
+  // While the game makes sheets, for about `milliseconds`: at least one drawing, and none begun after that.
+  beginSlice(milliseconds) {
+    this.#slice = { until: performance.now() + milliseconds, hasDrawn: false };
+    ++this.#slices;
+  }
+
+  endSlice() {
+    this.#slice = undefined;
+    for (const [key, drawn] of this.#drawn) {
+      if (drawn.slice === this.#slices) continue;
+      this.#drawn.delete(key);
+      this.#drain.postMessage(null, [drawn.pixels.buffer]);
+    }
   }
 
   // Those that the game draws first, decoded before it starts; each is kept until it has been drawn. The promise is
@@ -80,8 +119,9 @@ export class Drawings {
     if (!drawing.image) this.#decode(path, drawing, false);
   }
 
-  // Once the game has copied pixels that draw() gave it.
+  // Once the game has copied pixels that draw() gave it. Those that are kept for the next attempt stay.
   release(pixels) {
+    for (const drawn of this.#drawn.values()) if (drawn.pixels === pixels) return;
     this.#drain.postMessage(null, [pixels.buffer]);
   }
 
@@ -117,6 +157,11 @@ export class Drawings {
       .then(
         () => {
           drawing.image = image;
+          // A drawing's first use costs the browser more than its later ones, whatever their size: that is paid
+          // here, between frames, rather than by the frame that draws it.
+          Object.assign(this.#context.canvas, { width: 1, height: 1 });
+          this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
+          this.#context.getImageData(0, 0, 1, 1);
           this.#sweepLater();
         },
         () => this.#fail(`the drawing ${path} is damaged`),

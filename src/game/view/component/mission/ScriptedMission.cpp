@@ -43,11 +43,13 @@ unsigned phasesOf(std::string_view name, std::string_view introTalk) {
     return UNITS;
 }
 
-/// A host that makes pixels away from its frames makes each picture ahead of its phases. One that makes them within
-/// its frames makes them all behind the loading card, since making one in play would hold a frame up there: the
-/// units' as they load, and the rest once they have.
+/// A host that makes pixels away from its frames, its pictures' and its drawings' alike, makes each picture ahead of
+/// its phases. Any other makes them all behind the loading card, since making one in play would hold a frame up there:
+/// the units' as they load, and the rest once they have. So does one that only draws aside: it would make again in
+/// play only the cards, which the waves don't let it hold for long.
 bool isMadeAside() {
-    return Runtime::current().sheets().isMadeAside();
+    const SheetQueue& sheets = Runtime::current().sheets();
+    return sheets.areDrawingsMadeAside() && sheets.arePicturesMadeAside();
 }
 
 } // namespace
