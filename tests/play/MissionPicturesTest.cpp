@@ -31,9 +31,14 @@ protected:
             for (const engine::Texture& texture : manager->getTextures(""))
                 watched.insert(texture.sheet.get());
         }
+        // The host makes what the frame shows and lacks. With `areLettersWatched`, the sheets that have no name, those
+        // of the letters, count too: a named picture that the frame lacks was made ahead of the queue being open.
         for (const engine::DrawQuad& quad : session.shell().picture()) {
-            if (quad.sheet && !quad.sheet->gpuImage && watched.contains(quad.sheet))
+            if (!quad.sheet || quad.sheet->gpuImage)
+                continue;
+            if (watched.contains(quad.sheet) || (areLettersWatched && quad.sheet->key.empty()))
                 ++madeInAFrame;
+            quad.sheet->gpuImage = std::make_unique<engine::GpuImage>();
         }
         for (const engine::Handle<Sheet>& sheet : engine::Runtime::current().sheets().waiting()) {
             sheet->gpuImage = std::make_unique<engine::GpuImage>();
@@ -63,6 +68,7 @@ protected:
     static bool isOverlay(const SneakPeek::OverlayState& state) { return model().sneakPeek->state == state; }
 
     std::vector<engine::Handle<Sheet>> made;
+    bool areLettersWatched = false;
     int madeInAFrame = 0;
 };
 
@@ -106,6 +112,22 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
         step();
     EXPECT_TRUE(hasPixels("mech-"));
     EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+// Letters too are made the first time that a size of them is shown: the villain's lines and the bonus level's count.
+TEST_F(MissionPicturesTest, TheTextsOfAMissionFindTheirLettersMadeBehindItsLoadingCard) {
+    startMission(ALL_ASIDE);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });
+    areLettersWatched = true;
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    catchFiveStars();
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_BONUS); });
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    mission().bonusLevelSummary();
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_BONUS_SUMMARY); });
+    for (int steps = 0; steps < 60; ++steps)
+        step();
     EXPECT_EQ(madeInAFrame, 0);
 }
 

@@ -53,12 +53,26 @@ std::vector<Line> breakLines(const BitmapFont& font, Line text, double width, bo
     return lines;
 }
 
+/// The size of the letters that a text is drawn from: the nearest whole one, and none above the font's own.
+int strikeSizeOf(const BitmapFont& font, double size) {
+    return static_cast<int>(std::clamp(std::round(size), 1.0, font.size()));
+}
+
 /// The share of a line's spare room that lies to its left.
 double shareOf(Align align) {
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
 } // namespace
+
+void TextField::makeAhead(const TextStyle& style) {
+    // A missing font is reported by the first text that asks for it.
+    BitmapFont* font = Runtime::current().fonts().find(style.font, style.bold);
+    const BitmapFont::Strike* strike = font ? &font->strike(strikeSizeOf(*font, style.size)) : nullptr;
+    // A size's letters all lie on one sheet.
+    if (strike && !strike->empty())
+        Runtime::current().sheets().add(*strike->begin()->second.texture.sheet);
+}
 
 TextField::TextField(double width, double height, std::string text, TextStyle style)
     : _box{0, 0, width, height}, _text(std::move(text)), _style(std::move(style)) {
@@ -98,7 +112,7 @@ void TextField::layOut() {
     }
 
     const double size = _style.size;
-    const int strikeSize = static_cast<int>(std::clamp(std::round(size), 1.0, font->size()));
+    const int strikeSize = strikeSizeOf(*font, size);
     const BitmapFont::Strike& strike = font->strike(strikeSize);
     const std::vector<Line> lines = breakLines(*font, text, _box.width / size, _style.wraps);
     const double lineHeight = font->lineHeight() * size;

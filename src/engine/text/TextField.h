@@ -25,6 +25,10 @@ class TextField : public DisplayObject {
 public:
     TextField(double width, double height, std::string text, TextStyle style);
 
+    /// Has the letters of a style made with the sheets that are made ahead, such as those that a loading screen waits
+    /// for, rather than by the frame that first shows a text in it: a size's letters are made all at once.
+    static void makeAhead(const TextStyle& style);
+
     const std::string& text() const { return _text; }
     void setText(std::string text);
     /// The box around the letters, in the field's own coordinates.

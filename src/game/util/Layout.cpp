@@ -55,10 +55,14 @@ Ref<Quad> makeScreenQuad(Color color, double alpha) {
 }
 
 Ref<TextField> makeSubtitle(std::string_view text) {
-    auto field = make<TextField>(screenWidth(), scaled(100), std::string(text), TextStyle{FONT_BOOK, fontSize(32)});
+    auto field = make<TextField>(screenWidth(), scaled(100), std::string(text), subtitleStyle());
     field->y = screenHeight() - field->height() - scaled(20);
     field->touchable = false;
     return field;
+}
+
+TextStyle subtitleStyle() {
+    return {FONT_BOOK, fontSize(32)};
 }
 
 Ref<Image> addMenuFrame(Sprite& parent) {

@@ -31,6 +31,7 @@ void placeInCorner(DisplayObject& button, const DisplayObject& frame, double ins
 Ref<Quad> makeScreenQuad(Color color, double alpha = 1);
 /// A line of the villain's, along the bottom of the screen.
 Ref<TextField> makeSubtitle(std::string_view text);
+TextStyle subtitleStyle();
 /// Adds the menus' frame, centred, and returns it.
 Ref<Image> addMenuFrame(Sprite& parent);
 /// Adds the logo over the top edge of `frame`, and returns it.

@@ -8,6 +8,7 @@
 #include "game/util/MathUtils.h"
 #include "game/view/component/mission/ItemSpawner.h"
 #include "game/view/component/mission/ShowdownJudge.h"
+#include "game/view/component/mission/overlay/BonusScreens.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,9 @@ ScriptedMission::ScriptedMission(const MissionScript& script, Ref<AssetManager>&
 void ScriptedMission::prepareAsset() {
     prepareAtlases();
     assetsModel().claimMissionPictures();
+    // And the letters of the texts that only a mission shows, since the frame that first showed one would make them.
+    for (const TextStyle& style : {subtitleStyle(), BonusScreens::countStyle()})
+        TextField::makeAhead(style);
     const int factor = AssetsModel::scaleFactor();
     assetsModel().currentAssetManager = _manager = make<AssetManager>(factor, factor == 1);
     const unsigned heldBack = isMadeAside() ? ALL_PHASES : ALL_PHASES & ~UNITS;

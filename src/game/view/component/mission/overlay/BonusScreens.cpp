@@ -17,6 +17,10 @@ constexpr double CLOSING_LINE = 365;
 
 } // namespace
 
+TextStyle BonusScreens::countStyle() {
+    return {FONT_BOOK, fontSize(54)};
+}
+
 void BonusScreens::bonusLevelStep1() {
     _steps.fadeIn();
     _steps.card("BonusLevel");
@@ -58,7 +62,7 @@ void BonusScreens::addCount(int targetsHit) {
     const auto icon = _steps.view().addChild(assetsModel().backgroundAssetsDictionary.image("BonusEnemyIcon"));
     MathUtils::scaleProportionalByHeight(*icon, scaled(70));
     const std::string text = std::to_string(targetsHit) + " / " + std::to_string(GameModelLocator::BONUS_TARGETS);
-    const auto count = make<TextField>(scaled(180), scaled(100), text, TextStyle{FONT_BOOK, fontSize(54)});
+    const auto count = make<TextField>(scaled(180), scaled(100), text, countStyle());
     _steps.text(_steps.overlay(), count);
 
     const double gap = scaled(15);

@@ -9,6 +9,9 @@ class BonusScreens {
 public:
     explicit BonusScreens(OverlaySteps& steps) : _steps(steps) {}
 
+    /// The summary's count of the targets that were hit.
+    static TextStyle countStyle();
+
     void bonusLevelStep1();
     /// Only shows the result: the model has counted it.
     void bonusLevelSummaryStep1();
