@@ -15,7 +15,7 @@ from dataclasses import dataclass, replace
 
 import numpy as np
 
-from .dsp import RATE, TAU, at, clock, curve, emphasise, fade, highpass, mix, reverb, samples, sine, unit, wander
+from .dsp import RATE, TAU, at, clock, curve, db, emphasise, fade, highpass, mix, reverb, samples, sine, unit, wander
 
 _FRAME = 0.005
 _SIZE = 2048
@@ -25,6 +25,9 @@ _FLITE_PITCH = {"awb": 100, "rms": 100, "slt": 170, "kal16": 100}
 _BUZZING = {"z", "zh", "jh", "v"}
 # Pitch, as a share of the actor's reach, at the start and the middle of the last stressed vowel, and at the end.
 _CADENCES = {".": (0.7, 0.1, -0.55), "!": (0.9, 1.0, -0.4), "?": (0.0, 0.4, 1.2), ",": (0.7, 0.8, 0.3)}
+# Decibels by which a "k" that ends a phrase is released more softly than the reading releases it. Released in
+# full, it sounds like "k" and a further "t": "attack" is heard as "attacked". A last "t" needs all of its release.
+_LAST_RELEASE = {"k": -4}
 
 
 @dataclass(frozen=True)
@@ -215,7 +218,11 @@ def say(actor, script, within=None, fill=False):
     smooth = np.hanning(samples(0.05))
     tune = np.convolve(np.pad(curve(seconds, tune), len(smooth), "edge"), smooth / smooth.sum(), "same")
     tune = tune[len(smooth) : -len(smooth)]
-    return _perform(actor, reading, lengths, actor.pitch * 2 ** (tune * actor.reach / 12))
+    spoken = _perform(actor, reading, lengths, actor.pitch * 2 ** (tune * actor.reach / 12))
+    if phones[-2][0] in _LAST_RELEASE:
+        softer = db(_LAST_RELEASE[phones[-2][0]])
+        spoken *= np.interp(np.arange(len(spoken)) / RATE, [edges[-3], edges[-3] + 0.005], [1, softer])
+    return spoken
 
 
 def cry(actor, sounds, seconds, *tune):

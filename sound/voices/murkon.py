@@ -16,6 +16,9 @@ SOBBING = replace(MURKON, pitch=100, reach=8, pace=1.25, growl=0.05, breath=0.12
 # stops and short vowels are crisper: where `rms` runs two short words into others ("can't attack", "that's good"),
 # this keeps them apart.
 SHOUTING = replace(BARKING, voice="slt", size=1.2)
+# Calling his forces in: each stressed word leaps higher, from a throat a little smaller. In his level bark the
+# last word sank into the longer one that it begins ("attack" heard as "attacked").
+RALLYING = replace(BARKING, reach=10, size=0.95)
 
 # Name: (seconds that the subtitle shows, manner, phrase...). A barked word is not drawn out where it ends in a stop
 # ("attack"): the stop would be lost.
@@ -34,7 +37,7 @@ LINES = {
         "helikoptery do ataku": (3, BARKING, "*Helicopters *attack!"),
         "strzelajcie chlopcy strzelajcie": (2.5, SHOUTING, "*Shoot him, *boys!"),
         "atak rakietowy": (2.5, BARKING, "*Missile *attack!"),
-        "bombowce do ataku": (2.5, MURKON, "*Bombers, *attack!"),
+        "bombowce do ataku": (2.5, RALLYING, "*Bombers, *attack!"),
         "osmalimy wam piorka": (3, MURKON, "We will *smoke your *feathers!"),
         "bomby w dol": (3, BARKING, "*Bombs *away~~~!"),
         "to moje niebo": (3, MURKON, "*This *sky is *mine~!"),

@@ -5,7 +5,8 @@ from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
 from voices.murkon import BARKING
 
-NARRATOR = Actor("kal16", pitch=110, reach=5, pace=1.12, chest=150)
+# Unhurried, which runs fewer of his words together; every phrase still ends within its scene.
+NARRATOR = Actor("kal16", pitch=110, reach=5, pace=1.25, chest=150)
 
 # (From, by when): phrase.
 STORY = {
