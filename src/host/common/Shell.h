@@ -30,6 +30,8 @@ struct Services {
     /// frame, draws a sheet across frames: as much aside from them as the workers would. Pictures decoded from files
     /// are still made within a frame each.
     bool drawsInSlices = false;
+    /// Whether the GPU has back at once what a sheet that is let go held.
+    bool freesLetGo = true;
 };
 
 /// One running game, with the toast and the adverts over it. A host feeds it time and input, and has it drawn.

@@ -109,7 +109,8 @@ private:
                      .audio = audio,
                      .storage = storage,
                      .network = network,
-                     .drawsInSlices = true},
+                     .drawsInSlices = true,
+                     .freesLetGo = false},
                     readSettings(page["settings"])) {}
 
         PageDevice device;
