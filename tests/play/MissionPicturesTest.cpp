@@ -139,7 +139,7 @@ TEST_F(MissionPicturesTest, TheTextsOfAMissionFindTheirLettersMadeBehindItsLoadi
     EXPECT_EQ(madeInAFrame, 0);
 }
 
-TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoKeepsWhatTheShowdownShowsAgainThroughTheWaves) {
+TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoHasTheShowdownsPicturesThroughTheWaves) {
     startMission({.drawings = true, .pictures = true, .freesLetGo = false});
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
     stepFor(5);
@@ -147,7 +147,7 @@ TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoKeepsWhatTheShowd
     for (const char* card : {"Round1Level2", "Showdown"})
         EXPECT_TRUE(hasCard(card)) << card;
     EXPECT_TRUE(hasPixels(VILLAIN)) << "he talks again at the end";
-    EXPECT_FALSE(hasPixels("mech-")) << "still made only for the showdown";
+    EXPECT_TRUE(hasPixels("mech-")) << "made behind the loading card, rather than in play";
 
     reachTheShowdown();
     stepFor(12);
