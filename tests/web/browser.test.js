@@ -540,13 +540,16 @@ test('a sheet made of a picture has the same pixels wherever the picture is deco
       const hex = (hash) => Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, '0')).join('');
       const uploads = (window.uploads = []);
       const gl = WebGLRenderingContext.prototype;
-      const { texImage2D } = gl;
-      gl.texImage2D = function (...args) {
-        const [width, height, pixels] = [args[3], args[4], args[8]];
-        const named = (hash) => `${width}×${height} ${hex(hash)}`;
-        if (pixels) uploads.push(crypto.subtle.digest('SHA-1', pixels.slice()).then(named));
-        return texImage2D.apply(this, args);
-      };
+      // A sheet's pixels come whole, with the texture or into an empty one; `first` is where its size lies in the call.
+      for (const [call, first] of [['texImage2D', 3], ['texSubImage2D', 4]]) {
+        const upload = gl[call];
+        gl[call] = function (...args) {
+          const [width, height, pixels] = [args[first], args[first + 1], args[8]];
+          const named = (hash) => `${width}×${height} ${hex(hash)}`;
+          if (pixels) uploads.push(crypto.subtle.digest('SHA-1', pixels.slice()).then(named));
+          return upload.apply(this, args);
+        };
+      }
       // The pictures that the worker decoded.
       window.decodedAside = 0;
       const handler = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
@@ -585,6 +588,7 @@ test('a sheet made of a picture has the same pixels wherever the picture is deco
   t.diagnostic(`${decodedAside} pictures decoded by the worker; ${ofPictures(textures).length} textures of their sizes`);
   assert.ok(decodedAside > 0);
   assert.equal(decodedByTheGame, 0);
+  assert.ok(ofPictures(textures).length > 0);
   assert.deepEqual(ofPictures(textures), ofPictures(reference));
 });
 
