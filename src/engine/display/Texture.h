@@ -28,9 +28,8 @@ public:
     explicit Sheet(PixelSource source) : makePixels(std::move(source)) {}
 
     PixelSource makePixels;
-    /// Tells the host what `makePixels` will ask of it, the drawings or the picture file, without making them; may be
-    /// empty.
-    std::function<void()> expect;
+    /// Tells the host which drawings `makePixels` will ask for, without drawing them; may be empty.
+    std::function<void()> expectDrawings;
     /// Texture coordinates outside 0 to 1 wrap around.
     bool repeats = false;
     /// Four bits a channel are enough.

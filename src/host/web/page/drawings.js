@@ -1,4 +1,3 @@
-import { letGo } from './buffers.js';
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
@@ -31,6 +30,13 @@ export class Drawings {
   #slices = 0;
   #fail;
   #sweep;
+  // A buffer sent through a channel that nobody listens to is freed as it goes, where a dropped one would wait for the
+  // browser's next collection, holding a sheet's worth of pixels each.
+  #drain = (() => {
+    const { port1, port2 } = new MessageChannel();
+    port2.close();
+    return port1;
+  })();
 
   constructor(fail) {
     this.#fail = fail;
@@ -87,7 +93,7 @@ export class Drawings {
     for (const [key, drawn] of this.#drawn) {
       if (drawn.slice === this.#slices) continue;
       this.#drawn.delete(key);
-      letGo(drawn.pixels.buffer);
+      this.#drain.postMessage(null, [drawn.pixels.buffer]);
     }
   }
 
@@ -116,7 +122,7 @@ export class Drawings {
   // Once the game has copied pixels that draw() gave it. Those that are kept for the next attempt stay.
   release(pixels) {
     for (const drawn of this.#drawn.values()) if (drawn.pixels === pixels) return;
-    letGo(pixels.buffer);
+    this.#drain.postMessage(null, [pixels.buffer]);
   }
 
   // A few at a time, so that frames go on between them.
