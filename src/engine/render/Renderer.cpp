@@ -97,12 +97,8 @@ private:
         return packed;
     }
 
-    /// A browser's GL hands the pixels of a texImage2D of 16 MB or more to its GPU process in a block of shared memory
-    /// of their size, which both processes then hold to the tab's end: a 64 MB sheet left 64 MB behind. Those of a
-    /// texSubImage2D pass, piece by piece, through the buffer that every call shares.
     void fill(GLenum type, const void* texels) const {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, type, nullptr);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, type, texels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, type, texels);
     }
 
     std::weak_ptr<TextureNames> _owner;
