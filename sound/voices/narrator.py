@@ -22,7 +22,7 @@ STORY = {
 }
 
 
-@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()))
+@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()), phrases=tuple(STORY.items()))
 def introduction():
     story = mix(*(at(start, say(NARRATOR, text, end - start)) for (start, end), text in STORY.items()))
     return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))
