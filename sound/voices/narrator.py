@@ -28,9 +28,9 @@ STORY = {
     (32.9, 34.4): "*You~!",
     (36.7, 38.6): "*Halt~ *Murkon!",
 }
-# The phrases that he calls out, as he says them: a lone "You" not drawn out, and a pause after "Halt", which ran
-# into "how old".
-CALLS = {"*Murkon~.": "*Murkon~.", "*You~!": "*You!", "*Halt~ *Murkon!": "*Halt~, *Murkon!"}
+# The phrases that he calls out, as he says them: a lone name not drawn out, which drawn out was heard as "he
+# learned in", and a pause after "Halt", which ran into "how old".
+CALLS = {"*Murkon~.": "*Murkon.", "*You~!": "*You!", "*Halt~ *Murkon!": "*Halt~, *Murkon!"}
 
 
 @sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()), phrases=tuple(STORY.items()))
