@@ -58,6 +58,7 @@ class Sound:
     repeats: float = 0  # the length of a loop; 0 for a sound that plays once
     within: float = 0  # the time that the game allows it; 0 for no limit
     words: str = ""
+    phrases: tuple = ()  # ((from, by when), phrase) of each, where a long recording tells its words in parts
 
     @property
     def paths(self):

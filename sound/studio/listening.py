@@ -29,6 +29,7 @@ SPEAKERS = {"voices.murkon": "Murkon", "voices.announcer": "announcer", "voices.
 INTRO_MUSIC = "intro murkon game"
 _PLAYED = ("over music", "busy round")
 _LEAD = 2.0  # seconds of the round that have passed when the line starts
+_HALL = 0.2  # seconds after a phrase in which the hall still rings
 LEAST_CAUGHT = 0.6  # of a line's words, alone
 
 
@@ -115,7 +116,8 @@ def _bed(sounds, names, seconds, decoded):
 def _beds(entry, sounds, seconds, decoded, condition):
     """What is heard under the line, in each place where it is heard: its music, or a busy round's sounds too."""
     if not _places(entry):
-        return [_bed(sounds, {INTRO_MUSIC: (1000, 1)}, seconds, decoded)]
+        # The intro starts its story and its music together, and the music makes way for each phrase.
+        return [fit(at(_LEAD, decoded(INTRO_MUSIC)), seconds)]
     beds = []
     for number in _places(entry):
         busy = {name: timing for name, timing in BUSY_ROUNDS[number - 1].items() if sounds[name].kind is not VOICE}
@@ -148,6 +150,27 @@ def _placed(voice):
     """The line in stereo, some way into its round, with as long again after it."""
     seconds = duration(voice) + 2 * _LEAD
     return fit(at(_LEAD, np.atleast_2d(voice) * np.ones((2, 1))), seconds), seconds
+
+
+def _parts(entry):
+    """(words, from, to) of each part of the line that a listener takes in on its own: the whole line, or each
+    sentence of a story told in phrases, with its phrases' hall. Heard whole, a story runs together for the
+    recogniser, whose English carries one sentence's words into the next across the pause between them."""
+    if not entry.phrases:
+        return [(entry.words, 0, None)]
+    sentences = []
+    for (start, end), phrase in entry.phrases:
+        if sentences and sentences[-1][0][-1] not in ".!?":
+            words, start, _ = sentences.pop()
+            phrase = f"{words} {phrase}"
+        sentences.append((phrase, start, end))
+    afterwards = [start for _, start, _ in sentences[1:]] + [np.inf]
+    return [(words, start, min(end + _HALL, later)) for (words, start, end), later in zip(sentences, afterwards)]
+
+
+def _cut(signal, start, end, lead):
+    """The part from `start` to `end` seconds of a line that begins `lead` seconds into the signal."""
+    return signal if end is None else signal[..., samples(lead + start) : samples(lead + end)]
 
 
 def conditions(entry, sounds, decoded):
@@ -237,20 +260,25 @@ def listen(entries, sounds, jobs, seeds=1):
     for entry in spoken:
         for condition, line, beds in conditions(entry, sounds, decoded):
             for bed in beds:
-                heard = line if bed is None else mix(line, bed)
-                standing = None if bed is None else _standing(line, bed)
-                for seed in range(seeds if bed is None else 1):
-                    takes.append((heard, seed))
-                    details.append((entry, condition, standing, np.abs(heard).max()))
+                for words, start, end in _parts(entry):
+                    lead = 0 if bed is None else _LEAD
+                    part = _cut(line, start, end, lead)
+                    under = None if bed is None else _cut(bed, start, end, lead)
+                    heard = part if under is None else mix(part, under)
+                    standing = None if under is None else _standing(part, under)
+                    for seed in range(seeds if bed is None else 1):
+                        takes.append((heard, seed))
+                        details.append((entry, words, None if end is None else end - start, condition, standing, np.abs(heard).max()))
     told = ", ".join(f'"{name.capitalize()}" ({phones}) as "{spelling.split("(")[0].capitalize()}"'
                      for spelling, (name, phones) in NAMES.items())
     print(f"The recogniser is told how these names are said, each as a name that it knows: {told}.\n")
     print(f"{'':46}{'alone':>8}{'music':>8}{'round':>8}{'LU over':>9}{'peak':>7}{'seconds':>9}{'within':>7}")
     rows, totals = {}, {}
-    for (entry, condition, standing, peak), heard in zip(details, recognise(takes, jobs)):
+    for (entry, words, seconds, condition, standing, peak), heard in zip(details, recognise(takes, jobs)):
         speaker = SPEAKERS[entry.recipe.__module__]
-        right, count = _caught(entry.words, heard)
-        row = rows.setdefault(entry.name, {"entry": entry, "speaker": speaker})
+        right, count = _caught(words, heard)
+        name = entry.name if seconds is None else f'{entry.name}: {re.sub(r"[*~]", "", words)}'
+        row = rows.setdefault(name, {"entry": entry, "speaker": speaker, "seconds": seconds})
         row.setdefault(condition, []).append((right, count, " ".join(heard)))
         if condition == "busy round":
             row.setdefault("standing", []).append(standing)
@@ -264,11 +292,11 @@ def listen(entries, sounds, jobs, seeds=1):
             takes = row[condition]
             return f"{sum(t[0] for t in takes)}/{sum(t[1] for t in takes)}"
 
-        entry = row["entry"]
+        entry, seconds = row["entry"], row["seconds"]
         print(
             f"{name[:45]:46}{share('alone'):>8}{share('over music'):>8}{share('busy round'):>8}"
             f"{min(row['standing']):9.1f}{20 * np.log10(max(row['peak'])):7.1f}"
-            f"{duration(decoded(name)):9.2f}{entry.within:7.1f}"
+            f"{seconds or duration(decoded(entry.name)):9.2f}{seconds or entry.within:7.1f}"
         )
         print(f"{'':6}alone: {' | '.join(take[2] for take in row['alone'])}")
         print(f"{'':6}in a round: {' | '.join(take[2] for take in row['busy round'])}")
@@ -284,9 +312,10 @@ def listen(entries, sounds, jobs, seeds=1):
             right, count = totals[(speaker, condition)]
             cells.append(f"{right}/{count} {100 * right / count:3.0f}%")
         standing = np.median([value for row in own for value in row["standing"]])
-        pitch = np.median(np.concatenate([_pitches(decoded(row["entry"].name)) for row in own]))
+        recordings = dict.fromkeys(row["entry"].name for row in own)
+        pitch = np.median(np.concatenate([_pitches(decoded(name)) for name in recordings]))
         print(f"{speaker:12}" + "".join(f"{cell:>14}" for cell in cells) + f"{standing:9.1f}{pitch:7.0f}")
-        pieces = [piece for row in own for piece in _pieces(decoded(row["entry"].name))]
+        pieces = [piece for name in recordings for piece in _pieces(decoded(name))]
         timbres[speaker] = [_timbre(piece) for piece in pieces]
     apart = _told_apart(timbres)
     told = ", ".join(f"{speaker} {right}/{count}" for speaker, (right, count) in apart.items())

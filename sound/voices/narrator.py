@@ -1,5 +1,10 @@
 """The story told over the intro's scenes."""
 
+import zlib
+from dataclasses import replace
+
+import numpy as np
+
 from studio.catalogue import INTRO, NARRATION, sound
 from studio.dsp import at, mix, reverb
 from studio.speech import Actor, laugh, on_stage, say
@@ -7,6 +12,9 @@ from voices.murkon import BARKING
 
 # Unhurried, which runs fewer of his words together; every phrase still ends within its scene.
 NARRATOR = Actor("kal16", pitch=110, reach=5, pace=1.25, chest=150)
+# Calling out, in his tune and throat but from the `awb` reading: `kal16` says the "er" of "Murkon" as "ar", which
+# is heard as "market", and a lone "You!" of his is heard as another word.
+CALLING = replace(NARRATOR, voice="awb")
 
 # (From, by when): phrase.
 STORY = {
@@ -20,9 +28,19 @@ STORY = {
     (32.9, 34.4): "*You~!",
     (36.7, 38.6): "*Halt~ *Murkon!",
 }
+# The phrases that he calls out, as he says them: a lone name not drawn out, which drawn out was heard as "he
+# learned in", and a pause after "Halt", which ran into "how old".
+CALLS = {"*Murkon~.": "*Murkon.", "*You~!": "*You!", "*Halt~ *Murkon!": "*Halt~, *Murkon!"}
 
 
-@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()))
+@sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()), phrases=tuple(STORY.items()))
 def introduction():
-    story = mix(*(at(start, say(NARRATOR, text, end - start)) for (start, end), text in STORY.items()))
+    # Each phrase draws noise of its own, so that a change to one phrase leaves the others as they were.
+    first = np.random.randint(1 << 30)
+
+    def told(text, seconds):
+        np.random.seed([first, zlib.crc32(text.encode())])
+        return say(CALLING, CALLS[text], seconds) if text in CALLS else say(NARRATOR, text, seconds)
+
+    story = mix(*(at(start, told(text, end - start)) for (start, end), text in STORY.items()))
     return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))
