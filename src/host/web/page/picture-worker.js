@@ -65,8 +65,11 @@ async function inflate(parts, size) {
   const reader = new Blob(parts).stream().pipeThrough(new DecompressionStream('deflate')).getReader();
   let at = 0;
   for (let chunk; at < size && !(chunk = await reader.read()).done; ) {
-    inflated.set(chunk.value.subarray(0, size - at), at);
-    at += chunk.value.length;
+    const { value } = chunk;
+    inflated.set(value.subarray(0, size - at), at);
+    at += value.length;
+    // The stream's pieces add up to the file's rows, which would wait for the worker's next collection.
+    if (value.byteLength === value.buffer.byteLength) letGo(value.buffer);
   }
   reader.cancel();
   require(at >= size);
