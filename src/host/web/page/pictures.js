@@ -6,8 +6,10 @@ import { letGo } from './buffers.js';
 // either way. Where the worker can't decode a file, as where a frame on the screen lacks one, the game decodes it
 // itself.
 // Pixels that have come are kept until the game takes them, and let go if it has neither asked for them nor said that
-// it soon will for a while: it has let their sheet go. The worker goes once it has had nothing to do for a while, with
-// whatever its work left for its next collection.
+// it soon will for a while: it has let their sheet go. One picture at a time is under way or waiting to be taken: each
+// is a sheet's worth of pixels, and with the next one's decoded ahead besides, a mission's intro had tasks of 55-85 ms
+// that the game's own decoding did not have. The worker goes once it has had nothing to do for a while, with whatever
+// its work left for its next collection.
 const KEEP_UNUSED_MS = 1000;
 const KEEP_IDLE_WORKER_MS = 2000;
 
@@ -56,6 +58,8 @@ export class Pictures {
     const picture = this.#pictures.get(path);
     if (picture?.pixels === undefined && isForScreen) return undefined;
     if (!picture) {
+      // The one that the game needs now goes before any that came ahead of it.
+      this.#dropWaiting();
       this.expect(path, bytes);
       return this.#isWorking ? null : undefined;
     }
@@ -69,7 +73,7 @@ export class Pictures {
   expect(path, bytes) {
     const picture = this.#pictures.get(path);
     if (picture) picture.lastUse = performance.now();
-    const worker = !picture && this.#isWorking && this.#start();
+    const worker = !picture && this.#isWorking && !this.#isBusy() && this.#start();
     if (!worker) return;
     this.#pictures.set(path, { lastUse: performance.now() });
     const file = bytes.slice();
@@ -80,6 +84,20 @@ export class Pictures {
   // Once the game has copied pixels that decode() gave it.
   release(pixels) {
     if (pixels) letGo(pixels.buffer);
+  }
+
+  // Whether a picture is under way, or has come and waits for the game.
+  #isBusy() {
+    for (const { pixels } of this.#pictures.values()) if (pixels === undefined || pixels) return true;
+    return false;
+  }
+
+  #dropWaiting() {
+    for (const [path, { pixels }] of this.#pictures) {
+      if (!pixels) continue;
+      this.#pictures.delete(path);
+      letGo(pixels.buffer);
+    }
   }
 
   #arrive(path, pixels) {
