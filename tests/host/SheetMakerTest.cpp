@@ -101,7 +101,7 @@ TEST_F(SheetMakerTest, WithoutWorkersTheDrawingsOfTheSheetThatWaitsAndOfTheNextA
     std::vector<engine::Ref<engine::Sheet>> sheets;
     for (std::size_t i = 0; i < made.size(); ++i) {
         sheets.push_back(sheet(made[i], i == 0 ? isReady : ALWAYS));
-        sheets.back()->expectDrawings = [&expected, i] { ++expected[i]; };
+        sheets.back()->expect = [&expected, i] { ++expected[i]; };
     }
     SheetMaker maker(queue, nullptr);
     maker.work(renderer, 1s);

@@ -54,6 +54,18 @@ protected:
         }
     }
 
+    void stepFor(int seconds) {
+        for (int steps = 0; steps < seconds * 60; ++steps)
+            step();
+    }
+
+    /// From play, with the field cleared and the time up.
+    void reachTheShowdown() {
+        clearField();
+        mission().mainSeconds = 41;
+        stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    }
+
     /// Whether any sheet of the textures whose names begin with `prefix` has its pixels.
     static bool hasPixels(std::string_view prefix) {
         const std::vector<engine::Texture> textures = assetsModel().currentAssetManager->getTextures(prefix);
@@ -98,18 +110,14 @@ TEST_F(MissionPicturesTest, EachPictureHasPixelsOnlyAroundTheMomentsThatShowIt) 
     EXPECT_FALSE(hasPixels(VILLAIN));
     EXPECT_FALSE(hasPixels("mech-")) << "the boss comes much later";
 
-    for (int steps = 0; steps < 5 * 60; ++steps)
-        step();
+    stepFor(5);
     EXPECT_FALSE(hasPixels("HM_UPDATE_TIPS"));
     for (const char* card : {"Round1Level1", "Round1Level2", "Showdown"})
         EXPECT_FALSE(hasCard(card)) << card;
     EXPECT_TRUE(hasCard("BonusLevel")) << "the bonus level may come at any moment";
 
-    clearField();
-    mission().mainSeconds = 41;
-    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
-    for (int steps = 0; steps < 12 * 60; ++steps)
-        step();
+    reachTheShowdown();
+    stepFor(12);
     EXPECT_TRUE(hasPixels("mech-"));
     EXPECT_TRUE(hasCard("Round1Level2")) << "the next mission's loading card";
     EXPECT_EQ(madeInAFrame, 0);
@@ -131,13 +139,27 @@ TEST_F(MissionPicturesTest, TheTextsOfAMissionFindTheirLettersMadeBehindItsLoadi
     EXPECT_EQ(madeInAFrame, 0);
 }
 
+TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoHasTheShowdownsPicturesThroughTheWaves) {
+    startMission({.drawings = true, .pictures = true, .freesLetGo = false});
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    stepFor(5);
+    EXPECT_TRUE(hasPixels("HM_UPDATE_TIPS"));
+    for (const char* card : {"Round1Level2", "Showdown"})
+        EXPECT_TRUE(hasCard(card)) << card;
+    EXPECT_TRUE(hasPixels(VILLAIN)) << "he talks again at the end";
+    EXPECT_TRUE(hasPixels("mech-")) << "made behind the loading card, rather than in play";
+
+    reachTheShowdown();
+    stepFor(12);
+    EXPECT_TRUE(hasPixels("mech-"));
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
 TEST_F(MissionPicturesTest, ALaterRoundHasItsLoadingCardThroughItsIntro) {
     startMission(ALL_ASIDE);
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
     // A later round comes only after a showdown.
-    clearField();
-    mission().mainSeconds = 41;
-    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION_SHOWDOWN); });
+    reachTheShowdown();
     gameModel().loop = 2;
     model().game->setState(ModelLocator::STATE_MISSION_01);
     stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION01_INTRO); });

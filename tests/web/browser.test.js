@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { TabMemory } from './memory.js';
 import { filesIn, HITCH_MS, LANDSCAPE, Phone, startBrowser, startServer } from './phone.js';
@@ -424,6 +425,173 @@ test('a sheet made over several slices goes on from the drawings that the last o
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());
+
+// A PNG file of `width` pixels a row, whose rows of samples are each filtered as `filters` says, with `chunks` between
+// its header and its pixels, and `header` over the usual one.
+function pngFile({ colour, samples, filters, width, chunks = [], header = {} }) {
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type), Buffer.from(data)]);
+    const frame = Buffer.alloc(4);
+    frame.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(zlib.crc32(body));
+    return Buffer.concat([frame, body, crc]);
+  };
+  const { depth = 8, interlace = 0 } = header;
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0);
+  ihdr.writeUInt32BE(filters.length, 4);
+  ihdr.set([depth, colour, 0, 0, interlace], 8);
+  const step = samples.length / filters.length / width;
+  const rows = filters.map((filter, y) => {
+    const row = samples.slice(y * width * step, (y + 1) * width * step);
+    const at = (x, dy) => (x < 0 || y + dy < 0 ? 0 : samples[(y + dy) * width * step + x]);
+    const predicted = (i) => {
+      const [a, b, c] = [at(i - step, 0), at(i, -1), at(i - step, -1)];
+      const nearest = [a, b, c].map((value) => Math.abs(a + b - c - value));
+      const paeth = nearest[0] <= nearest[1] && nearest[0] <= nearest[2] ? a : nearest[1] <= nearest[2] ? b : c;
+      return [0, a, b, (a + b) >> 1, paeth][filter];
+    };
+    return [filter, ...row.map((value, i) => (value - predicted(i)) & 0xff)];
+  });
+  const signature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+  const data = zlib.deflateSync(Buffer.from(rows.flat()));
+  const parts = [Buffer.from(signature), chunk('IHDR', ihdr), ...chunks.map((c) => chunk(...c)), chunk('IDAT', data)];
+  return [...Buffer.concat([...parts, chunk('IEND', [])])];
+}
+
+test('the page decodes the kinds of picture file that it takes, and leaves the others to the game', async (t) => {
+  // Six rows of three pixels, which use each filter, the one that looks up and left on the first row too.
+  const filters = [4, 1, 2, 3, 4, 0];
+  const width = 3;
+  let seed = 7;
+  const random = (count) => Array.from({ length: count }, () => (seed = (seed * 1103515245 + 12345) % 2 ** 31) >> 23);
+  const pixelCount = width * filters.length;
+  const grey = random(pixelCount);
+  const red = random(pixelCount);
+  const green = random(pixelCount);
+  const blue = random(pixelCount);
+  // None or all, so that premultiplying only clears what is see-through.
+  const alpha = random(pixelCount).map((value) => (value & 1) * 255);
+  const cleared = (pixels) => pixels.map((value, i) => (pixels[i - (i % 4) + 3] === 0 ? 0 : value));
+  const interleaved = (...channels) => Array.from({ length: pixelCount }, (_, i) => channels.map((c) => c[i])).flat();
+  const opaque = Array(pixelCount).fill(255);
+  const indices = random(pixelCount).map((value) => value % 4);
+  const palette = [
+    ['PLTE', [10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120]],
+    ['tRNS', [0, 255, 0]],
+  ];
+  const decodable = [
+    ['grey', { colour: 0, samples: grey }, interleaved(grey, grey, grey, opaque)],
+    ['grey and alpha', { colour: 4, samples: interleaved(grey, alpha) }, cleared(interleaved(grey, grey, grey, alpha))],
+    ['colour', { colour: 2, samples: interleaved(red, green, blue) }, interleaved(red, green, blue, opaque)],
+    [
+      'colour and alpha',
+      { colour: 6, samples: interleaved(red, green, blue, alpha) },
+      cleared(interleaved(red, green, blue, alpha)),
+    ],
+    [
+      'a palette, of which some colours are see-through',
+      { colour: 3, samples: indices, chunks: palette },
+      cleared(indices.flatMap((index) => [...palette[0][1].slice(index * 3, index * 3 + 3), palette[1][1][index] ?? 255])),
+    ],
+  ];
+  const refused = [
+    ['sixteen bits a sample', { colour: 0, samples: grey, header: { depth: 16 } }],
+    ['interlaced rows', { colour: 0, samples: grey, header: { interlace: 1 } }],
+    ['a colour beyond the palette', { colour: 3, samples: indices.map(() => 4), chunks: palette }],
+    [
+      'a see-through colour without a palette',
+      { colour: 2, samples: interleaved(red, green, blue), chunks: [palette[1]] },
+    ],
+  ];
+  const cases = [...decodable, ...refused].map(([name, file]) => [name, pngFile({ width, filters, ...file })]);
+
+  const phone = await newPhone(t);
+  await phone.page.goto(address);
+  const decoded = await phone.page.evaluate(async (files) => {
+    const worker = new Worker('picture-worker.js', { type: 'module' });
+    const answers = new Map();
+    worker.onmessage = ({ data: { path, pixels } }) => answers.get(path)(pixels && [...pixels]);
+    return Object.fromEntries(
+      await Promise.all(
+        files.map(([path, file]) => {
+          worker.postMessage({ path, file: new Uint8Array(file) });
+          return new Promise((resolve) => answers.set(path, (pixels) => resolve([path, pixels ?? null])));
+        }),
+      ),
+    );
+  }, cases);
+  const expected = Object.fromEntries([
+    ...decodable.map(([name, , pixels]) => [name, pixels]),
+    ...refused.map(([name]) => [name, null]),
+  ]);
+  assert.deepEqual(decoded, expected);
+});
+
+
+// What each texture was made of up to the first mission's play, whether the pictures' files were decoded by the page's
+// worker or by the game itself.
+test('a sheet made of a picture has the same pixels wherever the picture is decoded', async (t) => {
+  const texturesUpToTheMenu = async (arrange) => {
+    const phone = await newPhone(t);
+    await arrange(phone.page);
+    await phone.page.addInitScript(() => {
+      const hex = (hash) => Array.from(new Uint8Array(hash), (byte) => byte.toString(16).padStart(2, '0')).join('');
+      const uploads = (window.uploads = []);
+      const gl = WebGLRenderingContext.prototype;
+      // A sheet's pixels come whole, with the texture or into an empty one; `first` is where its size lies in the call.
+      for (const [call, first] of [['texImage2D', 3], ['texSubImage2D', 4]]) {
+        const upload = gl[call];
+        gl[call] = function (...args) {
+          const [width, height, pixels] = [args[first], args[first + 1], args[8]];
+          const named = (hash) => `${width}×${height} ${hex(hash)}`;
+          if (pixels) uploads.push(crypto.subtle.digest('SHA-1', pixels.slice()).then(named));
+          return upload.apply(this, args);
+        };
+      }
+      // The pictures that the worker decoded.
+      window.decodedAside = 0;
+      const handler = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
+      Object.defineProperty(Worker.prototype, 'onmessage', {
+        ...handler,
+        set(listener) {
+          handler.set.call(this, (event) => {
+            if (event.data.pixels) ++window.decodedAside;
+            listener(event);
+          });
+        },
+      });
+    });
+    await phone.page.goto(address);
+    await phone.page.tap('#start');
+    await skipIntro(phone);
+    await phone.tap(PLAY);
+    await phone.runUntilHeard(MISSIONS[0].music);
+    const textures = await phone.page.evaluate(async () => [window.decodedAside, (await Promise.all(uploads)).sort()]);
+    assert.deepEqual(phone.errors, []);
+    return textures;
+  };
+  const [[decodedAside, textures], [decodedByTheGame, reference]] = await Promise.all([
+    texturesUpToTheMenu(async () => {}),
+    texturesUpToTheMenu(refuse('**/picture-worker.js')),
+  ]);
+  // Only those of a picture file's size: one page may have drawn a sheet more than the other by then.
+  const sizes = new Set(
+    ['texturesinitialize/2x', 'textureslevel1/2x'].flatMap(filesIn).flatMap((file) => {
+      if (!file.endsWith('.png')) return [];
+      const header = fs.readFileSync(file).subarray(16, 24);
+      return [`${header.readUInt32BE(0)}×${header.readUInt32BE(4)}`];
+    }),
+  );
+  const ofPictures = (list) => list.filter((texture) => sizes.has(texture.split(' ')[0]));
+  t.diagnostic(`${decodedAside} pictures decoded by the worker; ${ofPictures(textures).length} textures of their sizes`);
+  assert.ok(decodedAside > 0);
+  assert.equal(decodedByTheGame, 0);
+  assert.ok(ofPictures(textures).length > 0);
+  assert.deepEqual(ofPictures(textures), ofPictures(reference));
+});
+
 const TROUBLES = [
   ['no WebGL', (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null)), /no WebGL/],
   ['a script that fails to come', refuse('**/game.js'), /could not be downloaded/],

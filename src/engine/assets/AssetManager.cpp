@@ -141,7 +141,10 @@ int AssetManager::loadAtlas(const std::string& path) {
     const std::string picturePath = description.siblingFile("imagePath");
     const PngFile picture(picturePath, _platform.files.read(picturePath));
 
-    const auto sheet = make<Sheet>([picture](int sizeLimit) { return limitedTo(picture.decode(), sizeLimit); });
+    platform::Rasterizer& host = _platform.rasterizer;
+    const auto sheet =
+        make<Sheet>([picture, &host](int sizeLimit) { return limitedTo(picture.decode(host), sizeLimit); });
+    sheet->expect = [picture, &host] { picture.expect(host); };
     sheet->isPacked16 = _packed16;
     const TextureAtlas atlas(sheet, picture.width(), picture.height(), _scaleFactor, description);
     _textures.insert(atlas.textures().begin(), atlas.textures().end());

@@ -89,6 +89,11 @@ platform::Bitmap PngFile::decode() const {
     return bitmap;
 }
 
+platform::Bitmap PngFile::decode(platform::Rasterizer& host) const {
+    std::optional<platform::Bitmap> decoded = host.decodePicture(_path, *_bytes, _width, _height);
+    return decoded ? std::move(*decoded) : decode();
+}
+
 void PngFile::fail(const std::string& problem) const {
     throw platform::AssetError(_path + " is damaged: " + problem);
 }

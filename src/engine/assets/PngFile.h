@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Rasterizer.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ public:
     int height() const { return _height; }
     /// Throws AssetError.
     platform::Bitmap decode() const;
+    /// Decoded by the host where it decodes pictures itself. Throws AssetError or NotReady.
+    platform::Bitmap decode(platform::Rasterizer& host) const;
+    /// Has the host start on it, where it decodes pictures itself.
+    void expect(platform::Rasterizer& host) const { host.expectPicture(_path, *_bytes); }
 
 private:
     [[noreturn]] void fail(const std::string& problem) const;

@@ -13,12 +13,16 @@ namespace engine {
 /// a script that draws nothing, the queue keeps nothing, and nothing ever waits.
 class SheetQueue {
 public:
-    /// What a host makes away from its frames, so that a sheet made while a scene plays costs the scene no frame.
+    /// What a host makes away from its frames, so that a sheet made while a scene plays costs the scene no frame, and
+    /// what letting a sheet go gains it.
     struct Aside {
         /// Sheets drawn from vector drawings.
         bool drawings = false;
         /// Sheets decoded from picture files.
         bool pictures = false;
+        /// The memory of a sheet that is let go is had back at once. A browser's GPU process was seen to keep it, and
+        /// to hold more for a sheet let go and made again than for one kept.
+        bool freesLetGo = true;
     };
 
     void open(Aside aside) {
@@ -29,6 +33,7 @@ public:
     void open(bool isMadeAside) { open({.drawings = isMadeAside, .pictures = isMadeAside}); }
     bool areDrawingsMadeAside() const { return _aside.drawings; }
     bool arePicturesMadeAside() const { return _aside.pictures; }
+    bool freesLetGo() const { return _aside.freesLetGo; }
 
     /// Does nothing for a sheet that has its pixels already, or waits already.
     void add(Sheet& sheet);

@@ -28,8 +28,9 @@ public:
     explicit Sheet(PixelSource source) : makePixels(std::move(source)) {}
 
     PixelSource makePixels;
-    /// Tells the host which drawings `makePixels` will ask for, without drawing them; may be empty.
-    std::function<void()> expectDrawings;
+    /// Tells the host what `makePixels` will ask of it, the drawings or the picture file, without making them; may be
+    /// empty.
+    std::function<void()> expect;
     /// Texture coordinates outside 0 to 1 wrap around.
     bool repeats = false;
     /// Four bits a channel are enough.

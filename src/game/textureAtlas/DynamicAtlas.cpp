@@ -112,7 +112,7 @@ engine::TextureAtlas DynamicAtlas::fromMovieClipContainer(VectorClip container, 
     const auto shared = std::make_shared<const std::vector<TextureItem>>(items);
     const auto sheet = engine::make<engine::Sheet>(
         [&rasterizer, shared, size](int sizeLimit) { return drawSheet(rasterizer, *shared, size, sizeLimit); });
-    sheet->expectDrawings = [&rasterizer, shared] {
+    sheet->expect = [&rasterizer, shared] {
         for (const TextureItem& item : *shared)
             item.graphic.expect(rasterizer);
     };

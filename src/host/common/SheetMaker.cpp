@@ -49,8 +49,8 @@ void SheetMaker::expectNext() {
     const std::deque<engine::Handle<engine::Sheet>>& waiting = _queue.waiting();
     const auto end = waiting.begin() + std::min(LOOK_AHEAD, std::ssize(waiting));
     for (auto sheet = waiting.begin(); sheet != end; ++sheet) {
-        if ((*sheet)->expectDrawings)
-            (*sheet)->expectDrawings();
+        if ((*sheet)->expect)
+            (*sheet)->expect();
     }
 }
 

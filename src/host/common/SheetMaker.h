@@ -27,8 +27,9 @@ public:
 /// least one sheet a frame, and starts no further one once the budget is spent. Pixels that come for a sheet that has
 /// left the queue meanwhile are dropped.
 ///
-/// Without workers, the drawings of the next few waiting sheets are expected at the end of each call, so that a host
-/// that decodes drawings as they are asked for decodes them while the frames go on, rather than in turn with them.
+/// Without workers, what the next few waiting sheets are made of is expected at the end of each call, so that a host
+/// that decodes drawings or pictures as they are asked for decodes them while the frames go on, rather than in turn
+/// with them.
 class SheetMaker {
 public:
     using Clock = std::chrono::steady_clock;

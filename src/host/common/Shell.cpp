@@ -13,7 +13,8 @@ Shell::Shell(const Services& services, const platform::Settings& settings)
       _sheetMaker(_runtime.sheets(), services.pixelWorkers) {
     if (services.makesSheetsAhead)
         _runtime.sheets().open({.drawings = services.pixelWorkers != nullptr || services.drawsInSlices,
-                                .pictures = services.pixelWorkers != nullptr});
+                                .pictures = services.pixelWorkers != nullptr || services.decodesPicturesAside,
+                                .freesLetGo = services.freesLetGo});
     _main = engine::make<game::Main>();
     _main->init();
     _device.onToast = [this](const std::string& text) { _toast.show(text); };

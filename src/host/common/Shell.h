@@ -27,9 +27,13 @@ struct Services {
     /// A host that draws only now and then, as a script does, has each sheet made when it is first drawn.
     bool makesSheetsAhead = true;
     /// Without workers, a rasterizer that stops once a frame's budget is spent, and goes on from there in the next
-    /// frame, draws a sheet across frames: as much aside from them as the workers would. Pictures decoded from files
-    /// are still made within a frame each.
+    /// frame, draws a sheet across frames: as much aside from them as the workers would.
     bool drawsInSlices = false;
+    /// Without workers, a rasterizer that decodes picture files while the frames go on, and says that one is not ready
+    /// until then, has them as much aside from the frames as the workers would.
+    bool decodesPicturesAside = false;
+    /// Whether the GPU has back at once what a sheet that is let go held.
+    bool freesLetGo = true;
 };
 
 /// One running game, with the toast and the adverts over it. A host feeds it time and input, and has it drawn.

@@ -57,9 +57,10 @@ private:
 
 class PageRasterizer final : public platform::Rasterizer {
 public:
-    explicit PageRasterizer(val drawings) : _drawings(std::move(drawings)) {}
+    PageRasterizer(val drawings, val pictures) : _drawings(std::move(drawings)), _pictures(std::move(pictures)) {}
 
-    /// Set while a frame is drawn, so that the drawings that it lacks are decoded before those of sheets made ahead.
+    /// Set while a frame is drawn, so that the drawings that it lacks are decoded before those of sheets made ahead,
+    /// and the pictures that it lacks are decoded at once, as on a host that makes its pixels in its frames.
     bool isForScreen = false;
 
     /// While one lives, drawings are drawn until `budget` is spent, and after that the next one is not ready; the page
@@ -97,8 +98,34 @@ public:
     }
     void expect(const std::string& path) override { _drawings.call<void>("expect", path); }
 
+    std::optional<platform::Bitmap> decodePicture(const std::string& path, std::string_view file, int width,
+                                                  int height) override {
+        const val pixels = _pictures.call<val>("decode", path, bytesOf(file), isForScreen);
+        if (pixels.isNull())
+            throw platform::NotReady("the picture " + path + " is being decoded");
+        if (pixels.isUndefined() ||
+            pixels["length"].as<std::size_t>() != static_cast<std::size_t>(width) * height * engine::CHANNELS) {
+            _pictures.call<void>("release", pixels);
+            return std::nullopt;
+        }
+        // Premultiplied by the page, which spares the frame a pass over them.
+        platform::Bitmap bitmap = engine::clearBitmap(width, height);
+        val(emscripten::typed_memory_view(bitmap.pixels.size(), bitmap.pixels.data())).call<void>("set", pixels);
+        _pictures.call<void>("release", pixels);
+        return bitmap;
+    }
+    void expectPicture(const std::string& path, std::string_view file) override {
+        _pictures.call<void>("expect", path, bytesOf(file));
+    }
+
 private:
+    /// A view that the page copies from, if it needs the bytes at all.
+    static val bytesOf(std::string_view file) {
+        return val(emscripten::typed_memory_view(file.size(), reinterpret_cast<const std::uint8_t*>(file.data())));
+    }
+
     val _drawings;
+    val _pictures;
 };
 
 class PageAudio final : public Loudspeaker {

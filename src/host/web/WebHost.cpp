@@ -102,15 +102,17 @@ private:
     struct Game {
         Game(const val& page, platform::ScreenSize size)
             : device(page["device"], size, page["settings"]["verbose"].as<bool>()), files(page["files"]),
-              rasterizer(page["drawings"]), audio(page["audio"]), storage(page["storage"]), network(page["network"]),
-              shell({.device = device,
-                     .files = files,
-                     .rasterizer = rasterizer,
-                     .audio = audio,
-                     .storage = storage,
-                     .network = network,
-                     .drawsInSlices = true},
-                    readSettings(page["settings"])) {}
+              rasterizer(page["drawings"], page["pictures"]), audio(page["audio"]), storage(page["storage"]),
+              network(page["network"]), shell({.device = device,
+                                               .files = files,
+                                               .rasterizer = rasterizer,
+                                               .audio = audio,
+                                               .storage = storage,
+                                               .network = network,
+                                               .drawsInSlices = true,
+                                               .decodesPicturesAside = true,
+                                               .freesLetGo = false},
+                                              readSettings(page["settings"])) {}
 
         PageDevice device;
         PageFiles files;

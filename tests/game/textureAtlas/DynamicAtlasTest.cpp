@@ -139,7 +139,7 @@ TEST_F(DynamicAtlasTest, ASheetBeyondTheLimitIsDrawnSmallerAndKeepsItsSize) {
 TEST_F(DynamicAtlasTest, ASheetExpectsTheDrawingsThatItDrawsInTheirOrder) {
     const std::string clip = "<clip name='view'>" + frame(box(10, 10)) + frame(box(4, 20) + box(3, 3)) + "</clip>";
     const engine::Texture texture = view(clip + box(5, 5));
-    texture.sheet->expectDrawings();
+    texture.sheet->expect();
     EXPECT_TRUE(rasterizer.drawn.empty());
     texture.sheet->makePixels(2048);
     EXPECT_EQ(rasterizer.drawn.size(), 4u);

@@ -1,3 +1,4 @@
+import { letGo } from './buffers.js';
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
@@ -30,13 +31,6 @@ export class Drawings {
   #slices = 0;
   #fail;
   #sweep;
-  // A buffer sent through a channel that nobody listens to is freed as it goes, where a dropped one would wait for the
-  // browser's next collection, holding a sheet's worth of pixels each.
-  #drain = (() => {
-    const { port1, port2 } = new MessageChannel();
-    port2.close();
-    return port1;
-  })();
 
   constructor(fail) {
     this.#fail = fail;
@@ -93,7 +87,7 @@ export class Drawings {
     for (const [key, drawn] of this.#drawn) {
       if (drawn.slice === this.#slices) continue;
       this.#drawn.delete(key);
-      this.#drain.postMessage(null, [drawn.pixels.buffer]);
+      letGo(drawn.pixels.buffer);
     }
   }
 
@@ -122,7 +116,7 @@ export class Drawings {
   // Once the game has copied pixels that draw() gave it. Those that are kept for the next attempt stay.
   release(pixels) {
     for (const drawn of this.#drawn.values()) if (drawn.pixels === pixels) return;
-    this.#drain.postMessage(null, [pixels.buffer]);
+    letGo(pixels.buffer);
   }
 
   // A few at a time, so that frames go on between them.

@@ -5,6 +5,7 @@ import { download, Files } from './files.js';
 import { Game } from './game.js';
 import createProgram from './murkon.js';
 import { Network } from './network.js';
+import { Pictures } from './pictures.js';
 import { readSettings } from './settings.js';
 import { Storage } from './storage.js';
 
@@ -45,6 +46,7 @@ async function main() {
   requireWebGl();
   const files = new Files(fail);
   const drawings = new Drawings(fail);
+  const pictures = new Pictures();
   const loadAssets = async () => {
     await files.readIndex();
     const paths = [...files.pathsIn('symbols'), ...files.pathsIn('fonts')];
@@ -61,7 +63,8 @@ async function main() {
 
   const audio = await firstTouch(() => new Audio(files, fail));
   const storage = new Storage();
-  game = new Game(program, { settings, files, drawings, audio, storage, network: new Network(storage), fail });
+  const network = new Network(storage);
+  game = new Game(program, { settings, files, drawings, pictures, audio, storage, network, fail });
   element('cover').hidden = true;
   game.start();
 }

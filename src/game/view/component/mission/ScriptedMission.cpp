@@ -46,11 +46,16 @@ unsigned phasesOf(std::string_view name, std::string_view introTalk) {
 
 /// A host that makes pixels away from its frames, its pictures' and its drawings' alike, makes each picture ahead of
 /// its phases. Any other makes them all behind the loading card, since making one in play would hold a frame up there:
-/// the units' as they load, and the rest once they have. So does one that only draws aside: it would make again in
-/// play only the cards, which the waves don't let it hold for long.
+/// the units' as they load, and the rest once they have.
 bool isMadeAside() {
     const SheetQueue& sheets = Runtime::current().sheets();
     return sheets.areDrawingsMadeAside() && sheets.arePicturesMadeAside();
+}
+
+/// The pictures and cards that a mission shows again later, the villain's among them, are let go until then only where
+/// that gives their memory back; elsewhere making them again would hold more than keeping them.
+bool letsGoWhatComesBack() {
+    return isMadeAside() && Runtime::current().sheets().freesLetGo();
 }
 
 } // namespace
@@ -80,8 +85,11 @@ void ScriptedMission::prepareAsset() {
                              assetsModel().initializeExplosion();
                              // Behind the loading card, like the rest. Where the villain talks in the intro, the
                              // units' pictures wait until he has spoken, so that his and theirs are not held at once.
+                             // A host that keeps what comes back makes the boss's and the outro's here too: made at
+                             // the showdown, while the field still plays, their large sheets held its frames up.
                              askForPictures(INTRO_PICTURES | INTRO_TALK_PICTURES |
-                                            (_script.introTalk.empty() ? UNIT_PICTURES : NO_PICTURES));
+                                            (_script.introTalk.empty() ? UNIT_PICTURES : NO_PICTURES) |
+                                            (letsGoWhatComesBack() ? NO_PICTURES : SHOWDOWN_PICTURES | OUTRO_PICTURES));
                              init();
                          }});
     device().debug("preparing level assets");
@@ -157,17 +165,22 @@ void ScriptedMission::askForPictures(unsigned phases) {
 
 void ScriptedMission::villainHasSpoken() {
     // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
-    if (isMadeAside())
-        assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
+    if (!letsGoWhatComesBack())
+        return askForPictures(_picturePhases | UNIT_PICTURES);
+    assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
     askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
 
 void ScriptedMission::startMission() {
     AMission::startMission();
-    askForPictures(UNIT_PICTURES);
-    // The cards go until the showdown or the player's end brings them back, seconds before any of them shows again.
-    if (isMadeAside())
+    // The intro's pictures and the cards go until the showdown or the player's end brings them back, seconds before
+    // any of them shows again.
+    if (!letsGoWhatComesBack()) {
+        askForPictures(_picturePhases | UNIT_PICTURES);
+    } else {
+        askForPictures(UNIT_PICTURES);
         assetsModel().claimMissionPictures(AssetsModel::Cards::None);
+    }
     startField();
     itemSpawner->startSpawning();
     say(_script.startLine);
