@@ -66,12 +66,7 @@ export class Drawings {
     let drawn = this.#drawn.get(key);
     if (!drawn) {
       if (slice?.hasDrawn && performance.now() >= slice.until) return null;
-      // This clears it, too.
-      Object.assign(this.#context.canvas, { width, height });
-      this.#context.setTransform(...matrix);
-      const { image } = drawing;
-      this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-      drawn = { pixels: this.#context.getImageData(0, 0, width, height).data };
+      drawn = { pixels: this.#rasterize(drawing, width, height, matrix) };
       if (!slice) return drawn.pixels;
       slice.hasDrawn = true;
       this.#drawn.set(key, Object.assign(drawn, { slice: this.#slices }));
@@ -125,6 +120,20 @@ export class Drawings {
     this.#drain.postMessage(null, [pixels.buffer]);
   }
 
+  // The canvas holds pixels only while a drawing is read from it: left at the size of the last drawing, it held a
+  // sheet's worth of the tab's memory through the menus.
+  #rasterize(drawing, width, height, matrix) {
+    const canvas = this.#context.canvas;
+    // This clears it, too.
+    Object.assign(canvas, { width, height });
+    this.#context.setTransform(...matrix);
+    const { image } = drawing;
+    this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
+    const { data } = this.#context.getImageData(0, 0, width, height);
+    Object.assign(canvas, { width: 0, height: 0 });
+    return data;
+  }
+
   // A few at a time, so that frames go on between them.
   #decode(path, drawing, isForScreen) {
     if (isForScreen && this.#waiting.delete(path)) this.#waitingForScreen.set(path, drawing);
@@ -159,9 +168,7 @@ export class Drawings {
           drawing.image = image;
           // A drawing's first use costs the browser more than its later ones, whatever their size: that is paid
           // here, between frames, rather than by the frame that draws it.
-          Object.assign(this.#context.canvas, { width: 1, height: 1 });
-          this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-          this.#context.getImageData(0, 0, 1, 1);
+          this.#rasterize(drawing, 1, 1, [1, 0, 0, 1, 0, 0]);
           this.#sweepLater();
         },
         () => this.#fail(`the drawing ${path} is damaged`),
@@ -187,8 +194,6 @@ export class Drawings {
         isAnyKept ||= Boolean(drawing.image);
       }
       if (isAnyKept) this.#sweepLater();
-      // Its pixels are the size of the last sheet drawn.
-      else Object.assign(this.#context.canvas, { width: 0, height: 0 });
     }, KEEP_UNUSED_MS);
   }
 }
