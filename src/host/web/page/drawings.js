@@ -30,6 +30,7 @@ export class Drawings {
   #slices = 0;
   #fail;
   #sweep;
+  #lastRasterized = 0;
   // A buffer sent through a channel that nobody listens to is freed as it goes, where a dropped one would wait for the
   // browser's next collection, holding a sheet's worth of pixels each.
   #drain = (() => {
@@ -120,18 +121,14 @@ export class Drawings {
     this.#drain.postMessage(null, [pixels.buffer]);
   }
 
-  // The canvas holds pixels only while a drawing is read from it: left at the size of the last drawing, it held a
-  // sheet's worth of the tab's memory through the menus.
   #rasterize(drawing, width, height, matrix) {
-    const canvas = this.#context.canvas;
     // This clears it, too.
-    Object.assign(canvas, { width, height });
+    Object.assign(this.#context.canvas, { width, height });
     this.#context.setTransform(...matrix);
     const { image } = drawing;
     this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-    const { data } = this.#context.getImageData(0, 0, width, height);
-    Object.assign(canvas, { width: 0, height: 0 });
-    return data;
+    this.#lastRasterized = performance.now();
+    return this.#context.getImageData(0, 0, width, height).data;
   }
 
   // A few at a time, so that frames go on between them.
@@ -193,7 +190,13 @@ export class Drawings {
         }
         isAnyKept ||= Boolean(drawing.image);
       }
-      if (isAnyKept) this.#sweepLater();
+      // The canvas's pixels are the size of the last drawing, so they go once it has drawn none for a while. Kept, they
+      // held up to a sheet's worth of the tab through the intro and the menus; let go after each drawing, they would be
+      // made again for the next, which in a run of large drawings costs a frame several milliseconds each.
+      const canvas = this.#context.canvas;
+      const isIdle = now - this.#lastRasterized > KEEP_UNUSED_MS;
+      if (canvas.width > 0 && isIdle) Object.assign(canvas, { width: 0, height: 0 });
+      if (isAnyKept || canvas.width > 0) this.#sweepLater();
     }, KEEP_UNUSED_MS);
   }
 }
