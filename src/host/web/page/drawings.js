@@ -31,6 +31,7 @@ export class Drawings {
   #slices = 0;
   #fail;
   #sweep;
+  #lastRasterized = 0;
 
   constructor(fail) {
     this.#fail = fail;
@@ -60,12 +61,7 @@ export class Drawings {
     let drawn = this.#drawn.get(key);
     if (!drawn) {
       if (slice?.hasDrawn && performance.now() >= slice.until) return null;
-      // This clears it, too.
-      Object.assign(this.#context.canvas, { width, height });
-      this.#context.setTransform(...matrix);
-      const { image } = drawing;
-      this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-      drawn = { pixels: this.#context.getImageData(0, 0, width, height).data };
+      drawn = { pixels: this.#rasterize(drawing, width, height, matrix) };
       if (!slice) return drawn.pixels;
       slice.hasDrawn = true;
       this.#drawn.set(key, Object.assign(drawn, { slice: this.#slices }));
@@ -119,6 +115,16 @@ export class Drawings {
     letGo(pixels.buffer);
   }
 
+  #rasterize(drawing, width, height, matrix) {
+    // This clears it, too.
+    Object.assign(this.#context.canvas, { width, height });
+    this.#context.setTransform(...matrix);
+    const { image } = drawing;
+    this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
+    this.#lastRasterized = performance.now();
+    return this.#context.getImageData(0, 0, width, height).data;
+  }
+
   // A few at a time, so that frames go on between them.
   #decode(path, drawing, isForScreen) {
     if (isForScreen && this.#waiting.delete(path)) this.#waitingForScreen.set(path, drawing);
@@ -153,9 +159,7 @@ export class Drawings {
           drawing.image = image;
           // A drawing's first use costs the browser more than its later ones, whatever their size: that is paid
           // here, between frames, rather than by the frame that draws it.
-          Object.assign(this.#context.canvas, { width: 1, height: 1 });
-          this.#context.drawImage(image, 0, 0, drawing.width || image.width, drawing.height || image.height);
-          this.#context.getImageData(0, 0, 1, 1);
+          this.#rasterize(drawing, 1, 1, [1, 0, 0, 1, 0, 0]);
           this.#sweepLater();
         },
         () => this.#fail(`the drawing ${path} is damaged`),
@@ -180,9 +184,13 @@ export class Drawings {
         }
         isAnyKept ||= Boolean(drawing.image);
       }
-      if (isAnyKept) this.#sweepLater();
-      // Its pixels are the size of the last sheet drawn.
-      else Object.assign(this.#context.canvas, { width: 0, height: 0 });
+      // The canvas's pixels are the size of the last drawing, so they go once it has drawn none for a while. Kept, they
+      // held up to a sheet's worth of the tab through the intro and the menus; let go after each drawing, they would be
+      // made again for the next, which in a run of large drawings costs a frame several milliseconds each.
+      const canvas = this.#context.canvas;
+      const isIdle = now - this.#lastRasterized > KEEP_UNUSED_MS;
+      if (canvas.width > 0 && isIdle) Object.assign(canvas, { width: 0, height: 0 });
+      if (isAnyKept || canvas.width > 0) this.#sweepLater();
     }, KEEP_UNUSED_MS);
   }
 }
