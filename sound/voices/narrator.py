@@ -31,6 +31,13 @@ STORY = {
 # The phrases that he calls out, as he says them: a lone name not drawn out, which drawn out was heard as "he
 # learned in", and a pause after "Halt", which ran into "how old".
 CALLS = {"*Murkon~.": "*Murkon.", "*You~!": "*You!", "*Halt~ *Murkon!": "*Halt~, *Murkon!"}
+# The phrases that he reads otherwise than they are written: a breath after "small", without which he ran "and"
+# into it and it was heard as "I'm"; and "took" stressed, with a breath before the last of his list, without which
+# "His army took" was heard as "others are made to".
+READINGS = {
+    "*Once, the sun rose over a *small and *happy land.": "*Once, the sun rose over a *small, and *happy land.",
+    "His *army took the *land, the *sky and the *sea.": "His *army *took the *land, the *sky, and the *sea.",
+}
 
 
 @sound("introduction", INTRO, NARRATION, within=40, words=" ".join(STORY.values()), phrases=tuple(STORY.items()))
@@ -40,7 +47,9 @@ def introduction():
 
     def told(text, seconds):
         np.random.seed([first, zlib.crc32(text.encode())])
-        return say(CALLING, CALLS[text], seconds) if text in CALLS else say(NARRATOR, text, seconds)
+        if text in CALLS:
+            return say(CALLING, CALLS[text], seconds)
+        return say(NARRATOR, READINGS.get(text, text), seconds)
 
     story = mix(*(at(start, told(text, end - start)) for (start, end), text in STORY.items()))
     return on_stage(mix(story, at(20.6, 0.8 * reverb(laugh(BARKING, 6, 0.22, 12), 1.4, 0.35))))
