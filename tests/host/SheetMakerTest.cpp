@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 
 namespace host {
 namespace {
@@ -51,6 +52,17 @@ protected:
             if (!isReady)
                 throw platform::NotReady("not decoded yet");
             return engine::clearBitmap(4, 4);
+        });
+        queue.add(*made);
+        return made;
+    }
+
+    /// One of four bytes a pixel and at least `bytes` of them.
+    engine::Ref<engine::Sheet> sheetOf(std::size_t bytes, int& asked) {
+        const int side = static_cast<int>(std::sqrt(double(bytes) / 4)) + 1;
+        auto made = engine::make<engine::Sheet>([&asked, side](int /*sizeLimit*/) {
+            ++asked;
+            return engine::clearBitmap(side, side);
         });
         queue.add(*made);
         return made;
@@ -110,6 +122,28 @@ TEST_F(SheetMakerTest, WithoutWorkersTheDrawingsOfTheSheetThatWaitsAndOfTheNextA
     maker.work(renderer, 0s);
     EXPECT_EQ(made, (std::array{2, 0, 0}));
     EXPECT_EQ(expected, (std::array{1, 2, 1})) << "a sheet that is made is expected no more";
+}
+
+TEST_F(SheetMakerTest, WithoutWorkersALargeSheetGoesToTheGpuInTheCallAfterTheOneThatMadeIt) {
+    int large = 0, small = 0;
+    const auto first = sheetOf(engine::Renderer::LARGE_SHEET, large), next = sheetOf(1024, small);
+    SheetMaker maker(queue, nullptr);
+    maker.work(renderer, 1s);
+    EXPECT_EQ(large, 1);
+    EXPECT_FALSE(first->gpuImage);
+    EXPECT_EQ(small, 0) << "nor does that call go on to the next";
+    maker.work(renderer, 1s);
+    EXPECT_TRUE(first->gpuImage);
+    EXPECT_TRUE(next->gpuImage);
+    EXPECT_EQ(large, 1) << "its pixels are made once";
+
+    // A frame that needs a large sheet between its turns takes the pixels that were made for it.
+    int needed = 0;
+    const auto shown = sheetOf(engine::Renderer::LARGE_SHEET, needed);
+    maker.work(renderer, 1s);
+    renderer.upload(*shown);
+    EXPECT_TRUE(shown->gpuImage);
+    EXPECT_EQ(needed, 1);
 }
 
 TEST_F(SheetMakerTest, PixelsThatComeForASheetThatLeftTheQueueAreDropped) {

@@ -139,7 +139,7 @@ TEST_F(MissionPicturesTest, TheTextsOfAMissionFindTheirLettersMadeBehindItsLoadi
     EXPECT_EQ(madeInAFrame, 0);
 }
 
-TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoHasTheShowdownsPicturesThroughTheWaves) {
+TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoKeepsWhatComesBackButMakesTheBossAtTheShowdown) {
     startMission({.drawings = true, .pictures = true, .freesLetGo = false});
     stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
     stepFor(5);
@@ -147,7 +147,7 @@ TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoHasTheShowdownsPi
     for (const char* card : {"Round1Level2", "Showdown"})
         EXPECT_TRUE(hasCard(card)) << card;
     EXPECT_TRUE(hasPixels(VILLAIN)) << "he talks again at the end";
-    EXPECT_TRUE(hasPixels("mech-")) << "made behind the loading card, rather than in play";
+    EXPECT_FALSE(hasPixels("mech-")) << "the boss comes much later";
 
     reachTheShowdown();
     stepFor(12);

@@ -20,8 +20,8 @@ public:
         bool drawings = false;
         /// Sheets decoded from picture files.
         bool pictures = false;
-        /// The memory of a sheet that is let go is had back at once. A browser's GPU process was seen to keep it, and
-        /// to hold more for a sheet let go and made again than for one kept.
+        /// The memory of a sheet that is let go is had back at once. A browser's tab was seen to hold more, in its GPU
+        /// process and in its page, for a sheet let go and made again than for one kept.
         bool freesLetGo = true;
     };
 

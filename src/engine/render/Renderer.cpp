@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "platform/Rasterizer.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstddef>
@@ -58,8 +60,9 @@ using TextureNames = std::set<unsigned>;
 
 class GlSheet final : public SheetImage {
 public:
-    GlSheet(const platform::Bitmap& bitmap, bool isPacked16, const std::shared_ptr<TextureNames>& owner)
-        : SheetImage(bitmap), _owner(owner) {
+    GlSheet(const platform::Bitmap& bitmap, std::optional<Coverage> learnt, bool isPacked16,
+            const std::shared_ptr<TextureNames>& owner)
+        : SheetImage(bitmap, learnt ? std::move(*learnt) : Coverage(bitmap)), _owner(owner) {
         glGenTextures(1, &_name);
         owner->insert(_name);
         bind();
@@ -247,9 +250,29 @@ void Renderer::reserveIndices() {
 }
 
 const SheetImage& Renderer::upload(Sheet& sheet) {
-    if (!isUploaded(sheet))
+    if (isUploaded(sheet))
+        return static_cast<const SheetImage&>(*sheet.gpuImage);
+    if (_made && _made->sheet.get() == &sheet) {
+        Made made = std::move(*std::exchange(_made, std::nullopt));
+        adopt(sheet, made.pixels, std::move(made.coverage));
+    } else {
         adopt(sheet, sheet.makePixels(_sizeLimit));
+    }
     return static_cast<const SheetImage&>(*sheet.gpuImage);
+}
+
+const SheetImage& Renderer::uploadInTurns(Sheet& sheet) {
+    if (isUploaded(sheet) || (_made && _made->sheet.get() == &sheet))
+        return upload(sheet);
+    _made.reset();
+    platform::Bitmap pixels = sheet.makePixels(_sizeLimit);
+    if (pixels.pixels.size() < LARGE_SHEET) {
+        adopt(sheet, pixels);
+        return static_cast<const SheetImage&>(*sheet.gpuImage);
+    }
+    Coverage coverage(pixels);
+    _made = Made{Handle<Sheet>(&sheet), std::move(pixels), std::move(coverage)};
+    throw platform::NotReady("the sheet " + sheet.key + " goes to the GPU in the next turn");
 }
 
 const SheetImage& Renderer::upload(Sheet& sheet, const platform::Bitmap& pixels) {
@@ -258,8 +281,8 @@ const SheetImage& Renderer::upload(Sheet& sheet, const platform::Bitmap& pixels)
     return static_cast<const SheetImage&>(*sheet.gpuImage);
 }
 
-void Renderer::adopt(Sheet& sheet, const platform::Bitmap& pixels) {
-    auto image = std::make_unique<GlSheet>(pixels, sheet.isPacked16, _textures);
+void Renderer::adopt(Sheet& sheet, const platform::Bitmap& pixels, std::optional<Coverage> coverage) {
+    auto image = std::make_unique<GlSheet>(pixels, std::move(coverage), sheet.isPacked16, _textures);
     _landing->land(image->name(), _plain.name);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     sheet.gpuImage = std::move(image);

@@ -4,6 +4,7 @@
 #include "engine/render/Viewport.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -27,6 +28,12 @@ public:
     /// The same with pixels that were made elsewhere, from the sheet's source and at sizeLimit(). They are left unused
     /// if the sheet is on the GPU already.
     const SheetImage& upload(Sheet& sheet, const platform::Bitmap& pixels);
+    /// The same for a host that makes sheets between frames: the pixels of a large sheet are made, and where it can be
+    /// seen is learnt, in one call, and they are brought to the GPU in the next call for it, so that no frame both
+    /// makes a large sheet and has the GPU take it in. Throws platform::NotReady after the first.
+    const SheetImage& uploadInTurns(Sheet& sheet);
+    /// Of pixels, in bytes: the smallest sheet that uploadInTurns() takes in two turns.
+    static constexpr std::size_t LARGE_SHEET = std::size_t(4) << 20;
     /// What the sheets' sources are asked for.
     int sizeLimit() const { return _sizeLimit; }
     /// Fills the whole surface: the quads over `background`, and black bars around them. Throws AssetError, or
@@ -48,7 +55,14 @@ private:
     bool isUploaded(const Sheet& sheet) const;
     void drawBatch(const Batch& batch);
     void reserveIndices();
-    void adopt(Sheet& sheet, const platform::Bitmap& pixels);
+    void adopt(Sheet& sheet, const platform::Bitmap& pixels, std::optional<Coverage> coverage = std::nullopt);
+
+    /// A large sheet's pixels that wait for their next turn.
+    struct Made {
+        Handle<Sheet> sheet;
+        platform::Bitmap pixels;
+        Coverage coverage;
+    };
 
     Batcher _batcher;
     /// The sheets watch this, to learn whether their texture is still there.
@@ -58,6 +72,7 @@ private:
     unsigned _indexBuffer = 0;
     std::unique_ptr<Landing> _landing;
     int _sizeLimit = 0;
+    std::optional<Made> _made;
 };
 
 } // namespace engine

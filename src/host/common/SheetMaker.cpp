@@ -21,9 +21,10 @@ void SheetMaker::work(engine::Renderer& renderer, Clock::duration budget) {
     if (!_workers) {
         try {
             for (; _queue.isWaiting() && mayGoOn(); hasTakenOne = true)
-                renderer.upload(*_queue.waiting().front().get());
+                renderer.uploadInTurns(*_queue.waiting().front().get());
         } catch (const platform::NotReady&) {
-            // A host that decodes its drawings as they are asked for has them for a later frame.
+            // A host that decodes its drawings as they are asked for has them for a later frame, and a large sheet
+            // goes to the GPU in the frame after the one that made its pixels.
         }
         expectNext();
         return;

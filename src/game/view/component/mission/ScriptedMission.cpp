@@ -85,11 +85,9 @@ void ScriptedMission::prepareAsset() {
                              assetsModel().initializeExplosion();
                              // Behind the loading card, like the rest. Where the villain talks in the intro, the
                              // units' pictures wait until he has spoken, so that his and theirs are not held at once.
-                             // A host that keeps what comes back makes the boss's and the outro's here too: made at
-                             // the showdown, while the field still plays, their large sheets held its frames up.
+                             // The boss's and the outro's wait for the showdown.
                              askForPictures(INTRO_PICTURES | INTRO_TALK_PICTURES |
-                                            (_script.introTalk.empty() ? UNIT_PICTURES : NO_PICTURES) |
-                                            (letsGoWhatComesBack() ? NO_PICTURES : SHOWDOWN_PICTURES | OUTRO_PICTURES));
+                                            (_script.introTalk.empty() ? UNIT_PICTURES : NO_PICTURES));
                              init();
                          }});
     device().debug("preparing level assets");
