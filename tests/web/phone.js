@@ -176,6 +176,29 @@ function instrument({ names, holdsTime, hitchMs }) {
     textures.delete(texture);
     return deleteTexture.call(this, texture);
   };
+  // The test player's taps, as the pointer events that the stage listens to. Through the browser's path from a touch
+  // screen each finger costs the tab several times as much in garbage, which at a tap for everything that moves, up to
+  // ten fingers every four steps, took it up by as much as the game itself holds; a player's finger comes a few times
+  // a second. These pointers are the player's alone, so the browser has none of them to capture.
+  const PLAYER_POINTERS = 1 << 20;
+  const capture = Element.prototype.setPointerCapture;
+  Element.prototype.setPointerCapture = function (pointerId) {
+    if (pointerId < PLAYER_POINTERS) capture.call(this, pointerId);
+  };
+  // Each group of fingers goes down together and comes up together.
+  probe.tap = (groups) => {
+    const stage = document.getElementById('stage');
+    const send = (type, points, buttons) =>
+      points.forEach(([clientX, clientY], finger) => {
+        const pointer = { pointerId: PLAYER_POINTERS + finger, pointerType: 'touch', isPrimary: finger === 0 };
+        const init = { ...pointer, clientX, clientY, buttons, bubbles: true, cancelable: true, composed: true };
+        stage.dispatchEvent(new PointerEvent(type, init));
+      });
+    for (const points of groups) {
+      send('pointerdown', points, 1);
+      send('pointerup', points, 0);
+    }
+  };
   // Music plays from the address of its bytes.
   const streamed = new Map();
   const makeAddress = URL.createObjectURL;
@@ -189,6 +212,13 @@ function instrument({ names, holdsTime, hitchMs }) {
     if (streamed.has(this.src)) probe.heard.push(streamed.get(this.src));
     return play.call(this);
   };
+}
+
+// From design pixels to the page's, on the landscape screen.
+function onScreen([x, y]) {
+  const scale = LANDSCAPE.height / 640;
+  const bar = (LANDSCAPE.width - 1136 * scale) / 2;
+  return { x: bar + x * scale, y: y * scale };
 }
 
 export class Phone {
@@ -236,10 +266,22 @@ export class Phone {
 
   // The fingers that are down from now on, in design pixels.
   async touch(type, ...points) {
-    const scale = LANDSCAPE.height / 640;
-    const bar = (LANDSCAPE.width - 1136 * scale) / 2;
-    const touchPoints = points.map(([x, y, id = 0]) => ({ x: bar + x * scale, y: y * scale, id }));
+    const touchPoints = points.map(([x, y, id = 0]) => ({ ...onScreen([x, y]), id }));
     await this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  // What the last frame drew, as probe.quads() has it. Sent as text: as a value, each of its numbers would be an object
+  // of the page's to send, a thousand quads some ten thousand every four steps, which took the tab up by tens of
+  // megabytes until they were collected.
+  async quads() {
+    return JSON.parse(await this.page.evaluate(() => JSON.stringify(probe.quads())));
+  }
+
+  // Taps with each group of fingers in turn, each finger down and up within a step, in design pixels. The page makes
+  // the stage's pointer events itself, which costs the tab a small part of what touches sent to the browser cost.
+  async tapTogether(groups) {
+    const onPage = groups.map((points) => points.map((point) => Object.values(onScreen(point))));
+    await this.page.evaluate((pointGroups) => probe.tap(pointGroups), onPage);
   }
 
   async tap(point) {

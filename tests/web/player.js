@@ -52,7 +52,7 @@ export class Player {
 
   // Where the things that changed since the last look stand, in design pixels.
   async targets() {
-    const quads = await this.#phone.page.evaluate(() => probe.quads());
+    const quads = await this.#phone.quads();
     const changed = quads.filter((quad) => !this.#seen.has(keyOf(quad)));
     this.#seen = new Set(quads.map(keyOf));
     return groups(changed)
@@ -60,14 +60,13 @@ export class Player {
       .filter((point) => isInside(point, [0, 0, 1136, 640]) && !LEFT_ALONE.some((box) => isInside(point, box)));
   }
 
-  // Taps every target, a finger each, as many at once as a screen takes.
+  // Taps every target, a finger each, as many at once as a screen takes. All in one go, so that they need not wait a
+  // frame each: the game takes a press and its release in one step.
   async shoot() {
     const points = await this.targets();
-    for (let first = 0; first < points.length; first += FINGERS) {
-      const fingers = points.slice(first, first + FINGERS).map(([x, y], finger) => [x, y, finger]);
-      // Sent together, so that they need not wait a frame each: the game takes a press and its release in one step.
-      await Promise.all([this.#phone.touch('touchStart', ...fingers), this.#phone.touch('touchEnd')]);
-    }
+    const hands = [];
+    for (let first = 0; first < points.length; first += FINGERS) hands.push(points.slice(first, first + FINGERS));
+    if (hands.length > 0) await this.#phone.tapTogether(hands);
     return points.length;
   }
 }
