@@ -331,6 +331,11 @@ void AssetsModel::claimMenuPictures() {
     _menuPictures = std::move(claim);
 }
 
+void AssetsModel::releaseMenuPictures() {
+    if (Runtime::current().sheets().areDrawingsMadeAside())
+        _menuPictures.release();
+}
+
 void AssetsModel::claimMissionPictures(int mission, Cards cards) {
     const auto isWanted = [mission, cards](std::string_view key) {
         if (key == MENU_ONLY_OVERLAY_PICTURE)

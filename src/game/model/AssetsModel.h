@@ -55,7 +55,9 @@ public:
     /// Asks for the pictures that the menus show and play doesn't: a mission lets go of them, and its game over card
     /// has them made again ahead of the main menu that follows it.
     void claimMenuPictures();
-    void releaseMenuPictures() { _menuPictures.release(); }
+    /// Lets go of them where the host draws away from its frames; elsewhere the game over card would hold frames up
+    /// making them again.
+    void releaseMenuPictures();
     /// The overlay's cards that a mission's pictures include, as the mission goes on. Play shows none of them.
     enum class Cards {
         /// Those that the mission can show at all, from its loading card to the next mission's.
