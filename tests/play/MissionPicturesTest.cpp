@@ -36,7 +36,9 @@ protected:
         for (const engine::DrawQuad& quad : session.shell().picture()) {
             if (!quad.sheet || quad.sheet->gpuImage)
                 continue;
-            if (watched.contains(quad.sheet) || (areLettersWatched && quad.sheet->key.empty()))
+            const bool isWatched = watched.contains(quad.sheet) || (areLettersWatched && quad.sheet->key.empty()) ||
+                                   (arePicturesWatched && !quad.sheet->key.empty());
+            if (isWatched)
                 ++madeInAFrame;
             quad.sheet->gpuImage = std::make_unique<engine::GpuImage>();
         }
@@ -73,14 +75,18 @@ protected:
                            [](const engine::Texture& texture) { return texture.sheet->gpuImage != nullptr; });
     }
 
-    static bool hasCard(const std::string& key) {
-        return assetsModel().backgroundAssetsDictionary.texture(key).sheet->gpuImage != nullptr;
+    static bool hasCard(const std::string& key) { return hasPicture(assetsModel().backgroundAssetsDictionary, key); }
+
+    static bool hasPicture(const AtlasMap& pictures, const std::string& key) {
+        return pictures.texture(key).sheet->gpuImage != nullptr;
     }
 
     static bool isOverlay(const SneakPeek::OverlayState& state) { return model().sneakPeek->state == state; }
 
     std::vector<engine::Handle<Sheet>> made;
     bool areLettersWatched = false;
+    /// Every named picture counts, those of the menus and the HUD too.
+    bool arePicturesWatched = false;
     int madeInAFrame = 0;
 };
 
@@ -152,6 +158,45 @@ TEST_F(MissionPicturesTest, AHostThatIsNotGivenBackWhatItLetsGoKeepsWhatComesBac
     reachTheShowdown();
     stepFor(12);
     EXPECT_TRUE(hasPixels("mech-"));
+    EXPECT_EQ(madeInAFrame, 0);
+}
+
+// Even where what comes back is kept: the scenery of the missions before, the menus, and the cards of other rounds and
+// missions go, and the menus come back behind the game over card.
+TEST_F(MissionPicturesTest, AMissionHoldsNothingThatItCantShowAndTheMenusComeBackBeforeTheMainMenu) {
+    session.goToMainMenu();
+    engine::Runtime::current().sheets().open({.drawings = true, .pictures = true, .freesLetGo = false});
+    step();
+    const AtlasMap& menus = assetsModel().guiAssetsDictionary;
+    ASSERT_TRUE(hasPicture(menus, "BackgroundMainMenu"));
+    session.tap("ButtonPlay");
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+    reachTheShowdown();
+    model().game->setState(ModelLocator::STATE_MISSION_02);
+    stepUntil([] { return isOverlay(SneakPeek::STATE_MISSION02_INTRO); });
+    stepUntil([] { return isOverlay(SneakPeek::STATE_HIDE); });
+
+    const AtlasMap& first = assetsModel().level01Assets;
+    for (const char* key : {"Level1Perspective1", "Level1Perspective4Tree", "BonusLevel1Background", "Level2Clouds"})
+        EXPECT_FALSE(hasPicture(first, key)) << key;
+    EXPECT_TRUE(hasPicture(first, "GameOver"));
+    for (const char* key : {"Level2Clouds", "Level2Background", "Level2BonusBackground"})
+        EXPECT_TRUE(hasPicture(assetsModel().level02Assets, key)) << key;
+    for (const char* key : {"BackgroundMainMenu", "MainMenuBackgroundClouds", "WelcomeSplash", "MainMenuFrame",
+                            "StatIconTank", "ButtonPlay"})
+        EXPECT_FALSE(hasPicture(menus, key)) << key;
+    for (const char* card : {"Round1Level1", "Round2Level1", "Round1Level2", "Level1StartTip", "ShowdownTip"})
+        EXPECT_FALSE(hasCard(card)) << card;
+    for (const char* card : {"RedFrame", "Showdown", "BonusLevel", "BonusLevelTip", "Round1Level3"})
+        EXPECT_TRUE(hasCard(card)) << card;
+    EXPECT_FALSE(hasCard("FlagHilite"));
+
+    arePicturesWatched = true;
+    gameModel().health->hit(100);
+    stepUntil([] { return model().state == ModelLocator::STATE_MAIN_MENU; });
+    stepFor(1);
+    EXPECT_TRUE(hasPicture(menus, "BackgroundMainMenu"));
+    EXPECT_FALSE(hasPicture(assetsModel().level02Assets, "Level2Background"));
     EXPECT_EQ(madeInAFrame, 0);
 }
 

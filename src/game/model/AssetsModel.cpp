@@ -5,6 +5,7 @@
 #include "game/model/ModelLocator.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <span>
 #include <stdexcept>
@@ -139,21 +140,60 @@ constexpr Picture OVERLAY_PICTURES[] = {
     {"MissilePack", "missileparachutesheet"},
 };
 
-/// Those of the overlay's pictures that the menus show too; a mission shows all.
-constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
+/// Those of the menus' pictures that play shows too, on the HUD and in the field. The menus show all the others.
+constexpr const char* PLAY_GUI_PICTURES[] = {
+    "Star",
+    "StarMini",
+    "StarMiniBlack",
+    "mfcircularprogress0sheet",
+    "mfcircularprogress1sheet",
+    "mfcircularprogress2sheet",
+    "mfcircularprogress3sheet",
+    "mfcircularprogress4sheet",
+    "MissileLock",
+    "MissileLockComplete",
+    "MissileLockComplete2",
+    "BonusLevelEnemyIcon",
+};
 
-/// Those of the overlay's pictures that a mission's play doesn't show, only its load, its intro and its showdown.
-constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",   "Round1Level1",
-                                         "Round2Level1", "Round3Level1",   "Round4Level1",   "Round1Level2",
-                                         "Round1Level3", "Level1StartTip", "Level1StartTip2"};
+/// Those of the overlay's pictures that the menus show: the frame, which every mission shows too, and the flag's mark,
+/// which no mission shows.
+constexpr const char* MENU_OVERLAY_PICTURES[] = {"RedFrame", "FlagHilite"};
+constexpr std::string_view MENU_ONLY_OVERLAY_PICTURE = "FlagHilite";
+
+/// Those of the mission's pictures that its play doesn't show, only its load, its intro, its showdown and its end:
+/// the first mission's game over card among them, which every mission shows.
+constexpr const char* CARD_PICTURES[] = {"Showdown",     "ShowdownTip",    "ShowdownTip2",    "Round1Level1",
+                                         "Round2Level1", "Round3Level1",   "Round4Level1",    "Round1Level2",
+                                         "Round1Level3", "Level1StartTip", "Level1StartTip2", "GameOver"};
 /// The rounds after it show its card.
 constexpr int LAST_ROUND_CARD = 4;
 
-/// Of the cards, those that the first mission's intro shows once the villain has spoken: its tips, and the round's
-/// card, which a later round's loading card is.
-bool isIntroCard(std::string_view key) {
-    const std::string roundCard = "Round" + std::to_string(std::min(gameModel().loop, LAST_ROUND_CARD)) + "Level1";
-    return key == roundCard || key == "Level1StartTip" || key == "Level1StartTip2";
+std::string firstMissionCard(int loop) {
+    return "Round" + std::to_string(std::min(loop, LAST_ROUND_CARD)) + "Level1";
+}
+
+/// The loading card of a mission in the running round.
+std::string loadingCardOf(int mission) {
+    return mission == 1 ? firstMissionCard(gameModel().loop) : "Round1Level" + std::to_string(mission);
+}
+
+/// The cards that a mission shows before its play: its loading card, which its intro keeps in a later round, and the
+/// tips of the first mission's first round.
+bool isShownBeforePlay(int mission, std::string_view key) {
+    if (key == loadingCardOf(mission))
+        return true;
+    return mission == 1 && gameModel().loop == 1 && (key == "Level1StartTip" || key == "Level1StartTip2");
+}
+
+/// The cards that a mission can show once it plays: the showdown's, with its tips in the first mission; the game over
+/// card; and the loading card of the mission after it, which comes up before that mission claims anything.
+bool isShownOncePlayed(int mission, std::string_view key) {
+    if (key == "Showdown" || key == "GameOver")
+        return true;
+    if (key == (mission == 3 ? firstMissionCard(gameModel().loop + 1) : "Round1Level" + std::to_string(mission + 1)))
+        return true;
+    return mission == 1 && (key == "ShowdownTip" || key == "ShowdownTip2");
 }
 
 bool isIn(std::span<const char* const> keys, std::string_view key) {
@@ -193,6 +233,8 @@ constexpr Picture LEVEL_3_PICTURES[] = {
     {"Level3Background", "level03backgroundsheet"},
     {"Level3BonusBackground"},
 };
+
+constexpr std::array<std::span<const Picture>, 3> LEVELS{LEVEL_1_PICTURES, LEVEL_2_PICTURES, LEVEL_3_PICTURES};
 
 std::string symbolOf(const Picture& picture) {
     if (picture.symbol)
@@ -279,19 +321,49 @@ void AssetsModel::prepareBackgroundAssets() {
 
 void AssetsModel::makeMenuPicturesAhead() {
     guiAssetsDictionary.makeAhead();
-    _menuOverlayPictures = backgroundAssetsDictionary.claim(isMenuOverlay);
+    claimMenuPictures();
 }
 
-void AssetsModel::claimMissionPictures(Cards cards) {
-    const auto isWanted = [cards](std::string_view key) {
-        if (isMenuOverlay(key))
+void AssetsModel::claimMenuPictures() {
+    SheetClaim claim = guiAssetsDictionary.claim([](std::string_view key) { return !isIn(PLAY_GUI_PICTURES, key); });
+    claim.add(backgroundAssetsDictionary.claim(isMenuOverlay));
+    // The new claim comes before the old one goes, so that what they share stays.
+    _menuPictures = std::move(claim);
+}
+
+void AssetsModel::releaseMenuPictures() {
+    if (Runtime::current().sheets().areDrawingsMadeAside())
+        _menuPictures.release();
+}
+
+void AssetsModel::claimMissionPictures(int mission, Cards cards) {
+    const auto isWanted = [mission, cards](std::string_view key) {
+        if (key == MENU_ONLY_OVERLAY_PICTURE)
             return false;
         if (!isIn(CARD_PICTURES, key))
             return true;
-        return cards == Cards::All || (cards == Cards::OfTheIntro && isIntroCard(key));
+        const bool isBefore = cards == Cards::All || cards == Cards::OfTheIntro;
+        const bool isAfter = cards == Cards::All || cards == Cards::OncePlayed;
+        return (isBefore && isShownBeforePlay(mission, key)) || (isAfter && isShownOncePlayed(mission, key));
     };
+    SheetClaim claim = backgroundAssetsDictionary.claim(isWanted);
+    claim.add(level01Assets.claim([&](std::string_view key) { return isIn(CARD_PICTURES, key) && isWanted(key); }));
     // Claimed again by each mission, so that none of them is let go in between.
-    _missionPictures = backgroundAssetsDictionary.claim(isWanted);
+    _missionPictures = std::move(claim);
+}
+
+void AssetsModel::claimLevelPictures(int mission) {
+    const std::span<const Picture> pictures = LEVELS.at(mission - 1);
+    std::vector<std::string> keys;
+    for (const Picture& picture : pictures) {
+        if (!isIn(CARD_PICTURES, picture.key))
+            keys.emplace_back(picture.key);
+    }
+    _levelPictures = levelAssets(mission).claimInTurn(keys);
+}
+
+AtlasMap& AssetsModel::levelAssets(int mission) {
+    return mission == 1 ? level01Assets : mission == 2 ? level02Assets : level03Assets;
 }
 
 void AssetsModel::prepareLevel01assets() {

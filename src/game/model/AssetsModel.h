@@ -52,17 +52,29 @@ public:
     void prepareBackgroundAssets();
     /// Has the menus' pictures made ahead of the first main menu.
     void makeMenuPicturesAhead();
+    /// Asks for the pictures that the menus show and play doesn't: a mission lets go of them, and its game over card
+    /// has them made again ahead of the main menu that follows it.
+    void claimMenuPictures();
+    /// Lets go of them where the host draws away from its frames; elsewhere the game over card would hold frames up
+    /// making them again.
+    void releaseMenuPictures();
     /// The overlay's cards that a mission's pictures include, as the mission goes on. Play shows none of them.
     enum class Cards {
+        /// Those that the mission can show at all, from its loading card to the next mission's.
         All,
         /// Those that the first mission's intro shows once the villain has spoken: the round's card and the tips.
         OfTheIntro,
+        /// Those that it can show once it plays: the showdown's, the game over's and the next mission's loading card.
+        OncePlayed,
         None,
     };
-    /// Asks for the overlay's pictures that only a mission shows, behind its loading card, and lets go of the cards
-    /// that `cards` leaves out. The menus let go of all.
-    void claimMissionPictures(Cards cards = Cards::All);
+    /// Asks for the overlay's pictures that a mission shows, behind its loading card, and lets go of the cards that
+    /// `cards` leaves out, as well as those that the mission can't show at all. The menus let go of all.
+    void claimMissionPictures(int mission, Cards cards = Cards::All);
     void releaseMissionPictures() { _missionPictures.release(); }
+    /// Asks for the scenery of a mission whose pictures are built, behind its loading card; the others' goes.
+    void claimLevelPictures(int mission);
+    void releaseLevelPictures() { _levelPictures.release(); }
     void prepareLevel01assets();
     void prepareLevel02assets();
     void prepareLevel03assets();
@@ -70,8 +82,11 @@ public:
     void initializeCountriesList();
 
 private:
-    SheetClaim _menuOverlayPictures;
+    AtlasMap& levelAssets(int mission);
+
+    SheetClaim _menuPictures;
     SheetClaim _missionPictures;
+    SheetClaim _levelPictures;
 };
 
 inline AssetsModel& assetsModel() {

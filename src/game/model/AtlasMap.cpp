@@ -30,6 +30,15 @@ SheetClaim AtlasMap::claim(std::span<const char* const> keys) const {
     return claim([keys](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); });
 }
 
+SheetClaim AtlasMap::claimInTurn(const std::vector<std::string>& keys) const {
+    std::vector<Handle<Sheet>> sheets;
+    for (const std::string& key : keys) {
+        if (const auto atlas = _atlases.find(key); atlas != _atlases.end())
+            sheets.emplace_back(&atlas->second.sheet());
+    }
+    return {Runtime::current().sheets(), sheets};
+}
+
 Texture AtlasMap::texture(const std::string& key) const {
     if (const auto atlas = _atlases.find(key); atlas != _atlases.end()) {
         if (const std::vector<Texture> textures = atlas->second.getTextures("view"); !textures.empty())

@@ -23,6 +23,8 @@ public:
     /// A claim on the pictures whose keys are wanted.
     SheetClaim claim(const std::function<bool(std::string_view key)>& isWanted) const;
     SheetClaim claim(std::span<const char* const> keys) const;
+    /// A claim on the pictures of `keys`, to be made in that order.
+    SheetClaim claimInTurn(const std::vector<std::string>& keys) const;
     bool isEmpty() const { return _atlases.empty(); }
 
     Texture texture(const std::string& key) const;

@@ -116,6 +116,8 @@ void Game::setState(ScreenState state) {
     } else if (ModelLocator::isMission(state)) {
         enterMission(state);
     } else if (state == ModelLocator::STATE_GAME_OVER) {
+        // The main menu follows the card.
+        assetsModel().claimMenuPictures();
         gameModel().murkonFace->setState(MurkonFace::STATE_GAME_OVER);
         _mission->setState(AMission::STATE_GAME_OVER);
         _sneakPeek->setState(SneakPeek::STATE_GAME_OVER);
@@ -136,6 +138,7 @@ void Game::enterMainMenu() {
         rootJuggler().purge();
         garbageMission();
         _gameGUIcontainer->removeChildren();
+        assetsModel().claimMenuPictures();
         assetsModel().releaseMissionPictures();
     }
     if (_intro)
@@ -168,6 +171,8 @@ void Game::enterMission(ScreenState state) {
     _menu->disable();
 
     _mission = _gameContainer->addChild(makeMission(state));
+    // Once the mission has claimed what it shows of them.
+    assetsModel().releaseMenuPictures();
     if (state == ModelLocator::STATE_MISSION_01 && gameModel().loop == 1) {
         _gameGUIcontainer->addWidgets();
         gameModel().resetAfterNewGame();

@@ -65,7 +65,8 @@ ScriptedMission::ScriptedMission(const MissionScript& script, Ref<AssetManager>&
 
 void ScriptedMission::prepareAsset() {
     prepareAtlases();
-    assetsModel().claimMissionPictures();
+    assetsModel().claimLevelPictures(levelID);
+    assetsModel().claimMissionPictures(levelID);
     // And the letters of the texts that only a mission shows, since the frame that first showed one would make them.
     for (const TextStyle& style : {subtitleStyle(), BonusScreens::countStyle()})
         TextField::makeAhead(style);
@@ -165,19 +166,20 @@ void ScriptedMission::villainHasSpoken() {
     // Made while the intro goes on, in the room that his pictures and the cards that it won't show leave.
     if (!letsGoWhatComesBack())
         return askForPictures(_picturePhases | UNIT_PICTURES);
-    assetsModel().claimMissionPictures(AssetsModel::Cards::OfTheIntro);
+    assetsModel().claimMissionPictures(levelID, AssetsModel::Cards::OfTheIntro);
     askForPictures((_picturePhases & ~INTRO_TALK_PICTURES) | UNIT_PICTURES);
 }
 
 void ScriptedMission::startMission() {
     AMission::startMission();
     // The intro's pictures and the cards go until the showdown or the player's end brings them back, seconds before
-    // any of them shows again.
+    // any of them shows again. The intro's cards never come back.
     if (!letsGoWhatComesBack()) {
         askForPictures(_picturePhases | UNIT_PICTURES);
+        assetsModel().claimMissionPictures(levelID, AssetsModel::Cards::OncePlayed);
     } else {
         askForPictures(UNIT_PICTURES);
-        assetsModel().claimMissionPictures(AssetsModel::Cards::None);
+        assetsModel().claimMissionPictures(levelID, AssetsModel::Cards::None);
     }
     startField();
     itemSpawner->startSpawning();
@@ -276,7 +278,7 @@ void ScriptedMission::levelComplete() {
 
 void ScriptedMission::onPlayerKilled() {
     AMission::onPlayerKilled();
-    assetsModel().claimMissionPictures();
+    assetsModel().claimMissionPictures(levelID, AssetsModel::Cards::OncePlayed);
     // The villain talks after the two seconds of dying.
     askForPictures(_picturePhases | OUTRO_PICTURES);
 }
@@ -293,6 +295,7 @@ void ScriptedMission::garbage() {
     assets.purgeShots();
     assets.purgeTargeting();
     assets.purgeExplosion();
+    assets.releaseLevelPictures();
     _manager->purge();
     assets.currentAssetManager = nullptr;
 }

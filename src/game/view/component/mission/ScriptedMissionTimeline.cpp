@@ -86,7 +86,7 @@ void ScriptedMission::stepMeter(Meter meter, int stepCount) {
             preinitializeShowTime();
             // The enemies' leaving gives the showdown's card time, and the card the boss's pictures and those of the
             // outro after him; the cards of the next load come too.
-            assetsModel().claimMissionPictures();
+            assetsModel().claimMissionPictures(levelID, AssetsModel::Cards::OncePlayed);
             askForPictures(UNIT_PICTURES | SHOWDOWN_PICTURES | OUTRO_PICTURES);
         }
     }
