@@ -424,48 +424,64 @@ test('a sheet made over several slices goes on from the drawings that the last o
   assert.deepEqual(result, { given, isKept: true, isLetGo: true });
 });
 
-test("a channel that takes the last one's volume node plays as it would with a new one", async (t) => {
+test("a sound that takes an earlier one's volume node is heard as with a new one", async (t) => {
   const phone = await newPhone(t);
   await phone.page.goto(address);
   await phone.page.locator('#start').waitFor();
-  const levels = await phone.page.evaluate(async () => {
+  const heard = await phone.page.evaluate(async () => {
     const { Audio } = await import('./audio.js');
     const rate = 44100;
     const quantum = 128;
-    // A fifth of a second of a quiet tone, too quiet for the limiter, as a file of 16-bit samples.
-    const frames = rate / 5;
-    const file = new DataView(new ArrayBuffer(44 + frames * 2));
-    // The header's fields in order: text, or a number of two or four bytes.
-    const header = [['RIFF'], [36 + frames * 2, 4], ['WAVEfmt '], [16, 4], [1, 2], [1, 2], [rate, 4], [rate * 2, 4],
-      [2, 2], [16, 2], ['data'], [frames * 2, 4]];
-    let at = 0;
-    for (const [value, size] of header) {
-      if (!size) for (const letter of value) file.setUint8(at++, letter.charCodeAt(0));
-      else (size === 2 ? file.setUint16(at, value, true) : file.setUint32(at, value, true), (at += size));
-    }
-    for (let i = 0; i < frames; ++i) file.setInt16(at + i * 2, Math.round(8000 * Math.sin((2 * Math.PI * 440 * i) / rate)), true);
-
-    const context = new OfflineAudioContext(1, rate * 4, rate);
-    const audio = new Audio({ read: () => new Uint8Array(file.buffer) }, (reason) => { throw new Error(reason); }, context);
-    const tone = audio.load('tone.wav');
-    while (!audio.isReady(tone)) await new Promise((resolve) => setTimeout(resolve, 5));
-    // In steps of the context's quantum: the limiter settles, the first channel is turned up, then stopped, and the
-    // limiter comes to rest again before the second plays.
-    const after = (quanta, then) => context.suspend((quanta * quantum) / rate).then(() => (then(), context.resume()));
-    let first;
-    after(100, () => (first = audio.play(tone, 1, 0.25)));
-    after(120, () => audio.setVolume(first, 1));
-    after(140, () => audio.stop(first));
-    after(1000, () => audio.play(tone, 1, 0.25));
-    const played = (await context.startRendering()).getChannelData(0);
-    const loudness = (from, to) => Math.max(...played.subarray(from * quantum, to * quantum).map(Math.abs));
-    const difference = (a, b, quanta) =>
-      Math.max(...Array.from({ length: quanta * quantum }, (_, i) => Math.abs(played[a * quantum + i] - played[b * quantum + i])));
-    return { first: loudness(100, 120), louder: loudness(120, 140), difference: difference(100, 1000, 20) };
+    // A file of 16-bit samples.
+    const wave = (frames, sample) => {
+      const file = new DataView(new ArrayBuffer(44 + frames * 2));
+      // The header's fields in order: text, or a number of two or four bytes.
+      const header = [['RIFF'], [36 + frames * 2, 4], ['WAVEfmt '], [16, 4], [1, 2], [1, 2], [rate, 4],
+        [rate * 2, 4], [2, 2], [16, 2], ['data'], [frames * 2, 4]];
+      let at = 0;
+      for (const [value, size] of header) {
+        if (!size) for (const letter of value) file.setUint8(at++, letter.charCodeAt(0));
+        else (size === 2 ? file.setUint16(at, value, true) : file.setUint32(at, value, true), (at += size));
+      }
+      for (let i = 0; i < frames; ++i) file.setInt16(at + i * 2, sample(i), true);
+      return new Uint8Array(file.buffer);
+    };
+    // A fifth of a second of a tone too quiet for the limiter, loud from its first sample on; and a long silence.
+    const files = {
+      tone: wave(rate / 5, (i) => Math.round(8000 * Math.cos((2 * Math.PI * 440 * i) / rate))),
+      silence: wave(rate * 4, () => 0),
+    };
+    // In steps of the context's quantum. The first sound leaves its node at rest, the second is turned up and leaves
+    // none; where `isSpareTaken`, a silence at the same volume takes the first one's before the third sound comes.
+    const play = async (isSpareTaken) => {
+      const context = new OfflineAudioContext(1, rate * 4, rate);
+      const fail = (reason) => {
+        throw new Error(reason);
+      };
+      const audio = new Audio({ read: (path) => files[path] }, fail, context);
+      const [tone, silence] = [audio.load('tone'), audio.load('silence')];
+      while (!audio.isReady(tone) || !audio.isReady(silence)) await new Promise((resolve) => setTimeout(resolve, 5));
+      const after = (quanta, then) => context.suspend((quanta * quantum) / rate).then(() => (then(), context.resume()));
+      let [first, second] = [];
+      after(100, () => (first = audio.play(tone, 1, 0.25)));
+      after(140, () => audio.stop(first));
+      after(200, () => (second = audio.play(tone, 1, 0.25)));
+      after(220, () => audio.setVolume(second, 1));
+      after(240, () => audio.stop(second));
+      if (isSpareTaken) after(500, () => audio.play(silence, 1, 0.25));
+      after(1000, () => audio.play(tone, 1, 0.25));
+      return (await context.startRendering()).getChannelData(0);
+    };
+    const [withSpare, withNew] = [await play(false), await play(true)];
+    const third = withSpare.subarray(1000 * quantum, 1100 * quantum);
+    return {
+      loudest: third.reduce((loudest, sample) => Math.max(loudest, Math.abs(sample)), 0),
+      // The context's own rendering differs from one time to the next in the last bit of a sample.
+      difference: withSpare.reduce((most, sample, i) => Math.max(most, Math.abs(sample - withNew[i])), 0),
+    };
   });
-  assert.ok(levels.first > 0.02, `the first channel is heard at ${levels.first}`);
-  assert.ok(levels.louder > 2 * levels.first, `turned up fourfold, it reads ${levels.louder / levels.first} times as loud`);
-  assert.ok(levels.difference < 1e-6, `the second channel differs from the first by ${levels.difference}`);
+  assert.ok(heard.loudest > 0.02, `the third sound is heard at ${heard.loudest}`);
+  assert.ok(heard.difference < 1e-6, `with a node at rest, the sounds differ by ${heard.difference}`);
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

@@ -5,8 +5,10 @@ const STREAMED_FROM_SECONDS = 20;
 // few steps. Decoded all at once, the 58 sounds of the menu and the first mission took the tab 37 MB up at the peak and
 // left it 30 MB up, for 16 MB of samples; four at a time, 22 and 22, and they were ready as soon.
 const DECODED_AT_ONCE = 4;
-// A channel's volume is set by a node of its own, which the next channel takes once it has ended: a new one for each
-// shot took a busy round's tab tens of megabytes up in garbage. More than this many at rest at once are let go.
+// A channel's volume is set by a node of its own, which a later channel at the same volume takes once it has ended: a
+// new one for each shot took a busy round's tab tens of megabytes up in garbage. One whose volume was changed is let
+// go, since set back it would not play the first sample of the next as a new one does; and so are those past this
+// many at rest.
 const SPARE_VOLUMES = 32;
 
 // The length of an Ogg Vorbis file from its headers and its last page, or undefined if it has none.
@@ -33,7 +35,9 @@ export class Audio {
   #limiter;
   // Everything but the voices, which the host turns down while one plays.
   #background;
-  #spareVolumes = [];
+  // By volume.
+  #spareVolumes = new Map();
+  #spareCount = 0;
   // By id: undefined while it is being made ready, and null if that failed. A decoded sound is an AudioBuffer, and
   // music is the address of its file.
   #sounds = new Map();
@@ -51,7 +55,8 @@ export class Audio {
     this.#files = files;
     this.#fail = fail;
     this.#context = context;
-    this.#limiter = new DynamicsCompressorNode(context, { threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.15 });
+    const limits = { threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.15 };
+    this.#limiter = new DynamicsCompressorNode(context, limits);
     this.#background = new GainNode(context);
     this.#limiter.connect(this.#context.destination);
     this.#background.connect(this.#limiter);
@@ -136,16 +141,14 @@ export class Audio {
     const channel = ++this.#lastId;
     const playing = typeof made === 'string' ? this.#stream(made, times, gain) : this.#start(made, times, gain);
     playing.onEnded(() => this.stop(channel));
-    this.#channels.set(channel, { sound, gain, isVoice, ...playing });
+    this.#channels.set(channel, { sound, gain, volume, isVoice, ...playing });
     return channel;
   }
 
-  // As a new one would be: without the last channel's changes of volume.
   #volumeNode(volume) {
-    const spare = this.#spareVolumes.pop();
+    const spare = this.#spareVolumes.get(volume)?.pop();
     if (!spare) return new GainNode(this.#context, { gain: volume });
-    spare.gain.cancelScheduledValues(0);
-    spare.gain.value = volume;
+    --this.#spareCount;
     return spare;
   }
 
@@ -179,7 +182,10 @@ export class Audio {
   }
 
   setVolume(channel, volume) {
-    this.#channels.get(channel)?.gain.gain.setValueAtTime(volume, this.#context.currentTime);
+    const playing = this.#channels.get(channel);
+    if (!playing) return;
+    playing.gain.gain.setValueAtTime(volume, this.#context.currentTime);
+    playing.isTurned = true;
   }
 
   stop(channel) {
@@ -188,7 +194,10 @@ export class Audio {
     this.#channels.delete(channel);
     playing.stop();
     playing.gain.disconnect();
-    if (this.#spareVolumes.length < SPARE_VOLUMES) this.#spareVolumes.push(playing.gain);
+    if (playing.isTurned || this.#spareCount >= SPARE_VOLUMES) return;
+    if (!this.#spareVolumes.has(playing.volume)) this.#spareVolumes.set(playing.volume, []);
+    this.#spareVolumes.get(playing.volume).push(playing.gain);
+    ++this.#spareCount;
   }
 
   stopAll() {
