@@ -279,12 +279,13 @@ test('a round stays within what a phone gives a tab', async (t) => {
     const peak = peaks.get(name);
     const textures = await phone.textureMemory();
     const heap = await phone.heapMemory();
-    const { renderer, gpu } = await memory.breakdown();
+    const heapResident = memory.residentOfHeap(Math.round(heap * 1e6));
+    const { renderer, gpu } = await memory.breakdown(name);
     const largest = (parts) => Object.entries(parts).slice(0, 4).map(([part, mb]) => `${part} ${mb}`).join(', ');
     t.diagnostic(
       `${name}: ${peak.overBlank.toFixed(0)} MB over a blank tab at most (goal ${MEMORY_GOAL_MB}): renderer ` +
         `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}, ` +
-        `the game's heap ${heap.toFixed(0)}; ` +
+        `the game's heap ${heap.toFixed(0)} (${heapResident.toFixed(0)} of it resident); ` +
         `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}${frameNote}`,
     );
     measuring = outer;
