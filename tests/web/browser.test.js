@@ -279,12 +279,13 @@ test('a round stays within what a phone gives a tab', async (t) => {
     const peak = peaks.get(name);
     const textures = await phone.textureMemory();
     const heap = await phone.heapMemory();
-    const { renderer, gpu } = await memory.breakdown();
+    const heapResident = memory.residentOfHeap(Math.round(heap * 1e6));
+    const { renderer, gpu } = await memory.breakdown(name);
     const largest = (parts) => Object.entries(parts).slice(0, 4).map(([part, mb]) => `${part} ${mb}`).join(', ');
     t.diagnostic(
       `${name}: ${peak.overBlank.toFixed(0)} MB over a blank tab at most (goal ${MEMORY_GOAL_MB}): renderer ` +
         `${peak.renderer.toFixed(0)}, GPU process ${peak.gpu.toFixed(0)}, textures ${textures.toFixed(0)}, ` +
-        `the game's heap ${heap.toFixed(0)}; ` +
+        `the game's heap ${heap.toFixed(0)} (${heapResident.toFixed(0)} of it resident); ` +
         `renderer holds ${largest(renderer)}; GPU process ${largest(gpu)}${frameNote}`,
     );
     measuring = outer;
@@ -422,6 +423,66 @@ test('a sheet made over several slices goes on from the drawings that the last o
     [true, true],
   ];
   assert.deepEqual(result, { given, isKept: true, isLetGo: true });
+});
+
+test("a sound that takes an earlier one's volume node is heard as with a new one", async (t) => {
+  const phone = await newPhone(t);
+  await phone.page.goto(address);
+  await phone.page.locator('#start').waitFor();
+  const heard = await phone.page.evaluate(async () => {
+    const { Audio } = await import('./audio.js');
+    const rate = 44100;
+    const quantum = 128;
+    // A file of 16-bit samples.
+    const wave = (frames, sample) => {
+      const file = new DataView(new ArrayBuffer(44 + frames * 2));
+      // The header's fields in order: text, or a number of two or four bytes.
+      const header = [['RIFF'], [36 + frames * 2, 4], ['WAVEfmt '], [16, 4], [1, 2], [1, 2], [rate, 4],
+        [rate * 2, 4], [2, 2], [16, 2], ['data'], [frames * 2, 4]];
+      let at = 0;
+      for (const [value, size] of header) {
+        if (!size) for (const letter of value) file.setUint8(at++, letter.charCodeAt(0));
+        else (size === 2 ? file.setUint16(at, value, true) : file.setUint32(at, value, true), (at += size));
+      }
+      for (let i = 0; i < frames; ++i) file.setInt16(at + i * 2, sample(i), true);
+      return new Uint8Array(file.buffer);
+    };
+    // A fifth of a second of a tone too quiet for the limiter, loud from its first sample on; and a long silence.
+    const files = {
+      tone: wave(rate / 5, (i) => Math.round(8000 * Math.cos((2 * Math.PI * 440 * i) / rate))),
+      silence: wave(rate * 4, () => 0),
+    };
+    // In steps of the context's quantum. The first sound leaves its node at rest, the second is turned up and leaves
+    // none; where `isSpareTaken`, a silence at the same volume takes the first one's before the third sound comes.
+    const play = async (isSpareTaken) => {
+      const context = new OfflineAudioContext(1, rate * 4, rate);
+      const fail = (reason) => {
+        throw new Error(reason);
+      };
+      const audio = new Audio({ read: (path) => files[path] }, fail, context);
+      const [tone, silence] = [audio.load('tone'), audio.load('silence')];
+      while (!audio.isReady(tone) || !audio.isReady(silence)) await new Promise((resolve) => setTimeout(resolve, 5));
+      const after = (quanta, then) => context.suspend((quanta * quantum) / rate).then(() => (then(), context.resume()));
+      let [first, second] = [];
+      after(100, () => (first = audio.play(tone, 1, 0.25)));
+      after(140, () => audio.stop(first));
+      after(200, () => (second = audio.play(tone, 1, 0.25)));
+      after(220, () => audio.setVolume(second, 1));
+      after(240, () => audio.stop(second));
+      if (isSpareTaken) after(500, () => audio.play(silence, 1, 0.25));
+      after(1000, () => audio.play(tone, 1, 0.25));
+      return (await context.startRendering()).getChannelData(0);
+    };
+    const [withSpare, withNew] = [await play(false), await play(true)];
+    const third = withSpare.subarray(1000 * quantum, 1100 * quantum);
+    return {
+      loudest: third.reduce((loudest, sample) => Math.max(loudest, Math.abs(sample)), 0),
+      // The context's own rendering differs from one time to the next in the last bit of a sample.
+      difference: withSpare.reduce((most, sample, i) => Math.max(most, Math.abs(sample - withNew[i])), 0),
+    };
+  });
+  assert.ok(heard.loudest > 0.02, `the third sound is heard at ${heard.loudest}`);
+  assert.ok(heard.difference < 1e-6, `with a node at rest, the sounds differ by ${heard.difference}`);
 });
 
 const refuse = (files) => (page) => page.route(files, (route) => route.abort());

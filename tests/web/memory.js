@@ -35,6 +35,22 @@ async function tracedDumps(session) {
 
 const sizeOf = (dump) => Number.parseInt(dump?.attrs?.size?.value ?? '0', 16);
 
+// In bytes: the proportional set size of a process's private writable mapping of `size` bytes, such as the game's
+// heap, which no allocator reports. Of a heap, it is what the game has touched, which stays with the tab once freed.
+function residentOf(pid, size) {
+  let resident;
+  // Whether the lines read are those of such a mapping.
+  let isInside = false;
+  for (const line of fs.readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+    const mapping = line.match(/^([0-9a-f]+)-([0-9a-f]+) (\S+)/);
+    const [start, end] = mapping?.slice(1, 3).map((address) => Number.parseInt(address, 16)) ?? [];
+    if (mapping) isInside = mapping[3] === 'rw-p' && end - start === size;
+    const pss = isInside && line.match(/^Pss:\s+(\d+) kB/);
+    if (pss) resident = Math.max(resident ?? 0, Number(pss[1]) * 1024);
+  }
+  return resident;
+}
+
 // The parts of a process's memory that its allocators report, in bytes, the largest first.
 function partsOf(allocators) {
   const parts = {};
@@ -53,6 +69,7 @@ export class TabMemory {
   #gpu;
   // The blank tab's until the game's is found.
   #renderer;
+  #blankRenderer;
 
   // Opens the blank tab, which stays open for the comparison.
   static async open(browser) {
@@ -63,7 +80,7 @@ export class TabMemory {
     const tabs = await memory.#tabs();
     if (tabs.length !== 1) throw new Error(`a blank browser draws ${tabs.length} tabs`);
     memory.#blank = { renderer: pssOf(tabs[0].pid), gpu: pssOf(memory.#gpu) };
-    memory.#renderer = tabs[0].pid;
+    memory.#renderer = memory.#blankRenderer = tabs[0].pid;
     return memory;
   }
 
@@ -92,10 +109,24 @@ export class TabMemory {
     return { renderer: this.#blank.renderer / MB, gpu: this.#blank.gpu / MB };
   }
 
-  // What the allocators of the tab's renderer and of the GPU process say that they hold.
-  async breakdown() {
+  // In megabytes: what the tab's renderer holds of a heap of `bytes`.
+  residentOfHeap(bytes) {
+    return (residentOf(this.#renderer, bytes) ?? 0) / MB;
+  }
+
+  // What the allocators of the tab's renderer and of the GPU process say that they hold. Where `MURKON_MEMORY_DUMPS`
+  // names a file, every part of the tab's renderer and of the blank tab's is added to it, at `point`, as a line of
+  // JSON in megabytes, to be told apart at leisure.
+  async breakdown(point) {
     const dumps = await tracedDumps(this.#session);
-    const of = (pid) => partsOf(dumps.find((dump) => dump.pid === pid)?.allocators ?? {});
+    const allocatorsOf = (pid) => dumps.find((dump) => dump.pid === pid)?.allocators ?? {};
+    if (process.env.MURKON_MEMORY_DUMPS) {
+      const sizes = (pid) => Object.entries(allocatorsOf(pid)).map(([name, dump]) => [name, sizeOf(dump) / MB]);
+      const whole = (pid) => Object.fromEntries(sizes(pid));
+      const line = { point, renderer: whole(this.#renderer), blank: whole(this.#blankRenderer) };
+      fs.appendFileSync(process.env.MURKON_MEMORY_DUMPS, `${JSON.stringify(line)}\n`);
+    }
+    const of = (pid) => partsOf(allocatorsOf(pid));
     const inMb = (parts) => Object.fromEntries(Object.entries(parts).map(([name, size]) => [name, +(size / MB).toFixed(1)]));
     return { renderer: inMb(of(this.#renderer)), gpu: inMb(of(this.#gpu)) };
   }

@@ -5,6 +5,11 @@ const STREAMED_FROM_SECONDS = 20;
 // few steps. Decoded all at once, the 58 sounds of the menu and the first mission took the tab 37 MB up at the peak and
 // left it 30 MB up, for 16 MB of samples; four at a time, 22 and 22, and they were ready as soon.
 const DECODED_AT_ONCE = 4;
+// A channel's volume is set by a node of its own, which a later channel at the same volume takes once it has ended: a
+// new one for each shot took a busy round's tab tens of megabytes up in garbage. One whose volume was changed is let
+// go, since set back it would not play the first sample of the next as a new one does; and so are those past this
+// many at rest.
+const SPARE_VOLUMES = 32;
 
 // The length of an Ogg Vorbis file from its headers and its last page, or undefined if it has none.
 export function oggSeconds(bytes) {
@@ -25,11 +30,14 @@ export function oggSeconds(bytes) {
 
 // Sound through Web Audio. It must be made inside a touch, or it stays mute.
 export class Audio {
-  #context = new AudioContext();
+  #context;
   // So that a busy round doesn't clip.
-  #limiter = new DynamicsCompressorNode(this.#context, { threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.15 });
+  #limiter;
   // Everything but the voices, which the host turns down while one plays.
-  #background = new GainNode(this.#context);
+  #background;
+  // By volume.
+  #spareVolumes = new Map();
+  #spareCount = 0;
   // By id: undefined while it is being made ready, and null if that failed. A decoded sound is an AudioBuffer, and
   // music is the address of its file.
   #sounds = new Map();
@@ -42,9 +50,14 @@ export class Audio {
   #files;
   #fail;
 
-  constructor(files, fail) {
+  // A test hands it a context of its own.
+  constructor(files, fail, context = new AudioContext()) {
     this.#files = files;
     this.#fail = fail;
+    this.#context = context;
+    const limits = { threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.15 };
+    this.#limiter = new DynamicsCompressorNode(context, limits);
+    this.#background = new GainNode(context);
     this.#limiter.connect(this.#context.destination);
     this.#background.connect(this.#limiter);
     this.wake();
@@ -122,21 +135,32 @@ export class Audio {
   play(sound, times, volume) {
     const made = this.#sounds.get(sound);
     if (!made) return 0;
-    const gain = new GainNode(this.#context, { gain: volume });
+    const gain = this.#volumeNode(volume);
     const isVoice = this.#voices.has(sound);
     gain.connect(isVoice ? this.#limiter : this.#background);
     const channel = ++this.#lastId;
     const playing = typeof made === 'string' ? this.#stream(made, times, gain) : this.#start(made, times, gain);
     playing.onEnded(() => this.stop(channel));
-    this.#channels.set(channel, { sound, gain, isVoice, ...playing });
+    this.#channels.set(channel, { sound, gain, volume, isVoice, ...playing });
     return channel;
+  }
+
+  #volumeNode(volume) {
+    const spare = this.#spareVolumes.get(volume)?.pop();
+    if (!spare) return new GainNode(this.#context, { gain: volume });
+    --this.#spareCount;
+    return spare;
   }
 
   #start(buffer, times, gain) {
     const source = new AudioBufferSourceNode(this.#context, { buffer, loop: times > 1 });
     source.connect(gain);
     source.start(0, 0, buffer.duration * times);
-    return { stop: () => source.stop(), onEnded: (then) => (source.onended = then) };
+    const stop = () => {
+      source.stop();
+      source.disconnect();
+    };
+    return { stop, onEnded: (then) => (source.onended = then) };
   }
 
   #stream(url, times, gain) {
@@ -145,25 +169,35 @@ export class Audio {
     // A looping element seeks back to its start at the end of each time.
     element.loop = timesLeft > 1;
     element.onseeked = () => (element.loop = --timesLeft > 1);
-    new MediaElementAudioSourceNode(this.#context, { mediaElement: element }).connect(gain);
+    const source = new MediaElementAudioSourceNode(this.#context, { mediaElement: element });
+    source.connect(gain);
     element.play().catch(() => {});
     const stop = () => {
       element.pause();
       element.removeAttribute('src');
       element.load();
+      source.disconnect();
     };
     return { stop, onEnded: (then) => (element.onended = then) };
   }
 
   setVolume(channel, volume) {
-    this.#channels.get(channel)?.gain.gain.setValueAtTime(volume, this.#context.currentTime);
+    const playing = this.#channels.get(channel);
+    if (!playing) return;
+    playing.gain.gain.setValueAtTime(volume, this.#context.currentTime);
+    playing.isTurned = true;
   }
 
   stop(channel) {
     const playing = this.#channels.get(channel);
+    if (!playing) return;
     this.#channels.delete(channel);
-    playing?.stop();
-    playing?.gain.disconnect();
+    playing.stop();
+    playing.gain.disconnect();
+    if (playing.isTurned || this.#spareCount >= SPARE_VOLUMES) return;
+    if (!this.#spareVolumes.has(playing.volume)) this.#spareVolumes.set(playing.volume, []);
+    this.#spareVolumes.get(playing.volume).push(playing.gain);
+    ++this.#spareCount;
   }
 
   stopAll() {

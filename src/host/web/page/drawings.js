@@ -2,7 +2,7 @@ import { letGo } from './buffers.js';
 import { download } from './files.js';
 
 // A decoded drawing holds a whole document, which costs more than most sheets that are made of it. So the page keeps
-// every drawing's bytes, decodes one when the game first asks for it or says that it soon will, and lets the decoded
+// every drawing's file, decodes one when the game first asks for it or says that it soon will, and lets the decoded
 // one go once the game has done neither for a while; those that the start draws are decoded while the cover waits. The
 // game draws in the middle of a step, which a browser allows only for a decoded drawing: until then it is told that the
 // drawing is not ready, and asks again a frame later. A sheet that waits for one of its drawings asks for the others
@@ -17,7 +17,7 @@ const KEEP_UNUSED_MS = 500;
 const AT_ONCE = 2;
 
 export class Drawings {
-  // By path: the bytes, the measures that the file declares, and the decoded image while it is in use.
+  // By path: the file, the measures that it declares, and the decoded image while it is in use.
   #drawings = new Map();
   #context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
   // By path, in the order asked for.
@@ -37,12 +37,15 @@ export class Drawings {
     this.#fail = fail;
   }
 
+  // Each file is held as a blob, whose bytes the browser keeps outside the page: held as bytes, the drawings took the
+  // tab 5 MB more. Whatever type the server gave it, it is decoded as a drawing.
   async load(path) {
-    const bytes = await download(`assets/${path}`);
+    const downloaded = await download(`assets/${path}`, { asBlob: true });
+    const file = downloaded.slice(0, downloaded.size, 'image/svg+xml');
     // The image's own measures are rounded to whole pixels.
-    const root = new TextDecoder().decode(bytes.subarray(0, 1024)).match(/<svg[^>]*/)?.[0];
+    const root = (await file.slice(0, 1024).text()).match(/<svg[^>]*/)?.[0];
     const declared = (side) => Number(root?.match(` ${side}="([\\d.]+)"`)?.[1] ?? Number.NaN);
-    this.#drawings.set(path, { bytes, width: declared('width'), height: declared('height') });
+    this.#drawings.set(path, { file, width: declared('width'), height: declared('height') });
   }
 
   // Pixels that are not premultiplied; null while the drawing is being decoded, or once a slice is spent. What a frame
@@ -150,7 +153,7 @@ export class Drawings {
 
   #decodeNow(path, drawing) {
     const image = new Image();
-    const url = URL.createObjectURL(new Blob([drawing.bytes], { type: 'image/svg+xml' }));
+    const url = URL.createObjectURL(drawing.file);
     image.src = url;
     return image
       .decode()

@@ -19,7 +19,8 @@ export async function readBody(response, { limit = Infinity, onData } = {}) {
   return bytes;
 }
 
-async function tryDownload(url) {
+// The browser reads a blob's body outside the page, which sees no part of it come: its patience is for the whole.
+async function tryDownload(url, asBlob) {
   const controller = new AbortController();
   let timer;
   const bePatient = () => {
@@ -29,7 +30,9 @@ async function tryDownload(url) {
   try {
     bePatient();
     const response = await fetch(url, { signal: controller.signal });
-    return response.ok ? await readBody(response, { onData: bePatient }) : undefined;
+    if (!response.ok) return undefined;
+    bePatient();
+    return await (asBlob ? response.blob() : readBody(response, { onData: bePatient }));
   } catch {
     return undefined;
   } finally {
@@ -40,12 +43,13 @@ async function tryDownload(url) {
 let running = 0;
 const queue = [];
 
-// A file of the site. A phone's network drops a request now and then, so it tries again.
-export async function download(path) {
+// A file of the site, as bytes, or `asBlob` as a blob, whose bytes the browser holds outside the page. A phone's
+// network drops a request now and then, so it tries again.
+export async function download(path, { asBlob = false } = {}) {
   if (running++ >= AT_ONCE) await new Promise((resolve) => queue.push(resolve));
   try {
     for (let tries = 1; ; ++tries) {
-      const bytes = await tryDownload(path.split('/').map(encodeURIComponent).join('/'));
+      const bytes = await tryDownload(path.split('/').map(encodeURIComponent).join('/'), asBlob);
       if (bytes) return bytes;
       if (tries === TRIES) throw new Error(`${path} could not be downloaded`);
       await new Promise((resolve) => setTimeout(resolve, tries * 500));

@@ -1,5 +1,6 @@
 // Gets everything ready behind the progress bar, asks for a touch, and starts the game.
 import { Audio } from './audio.js';
+import { letGo } from './buffers.js';
 import { Drawings } from './drawings.js';
 import { download, Files } from './files.js';
 import { Game } from './game.js';
@@ -23,6 +24,20 @@ function requireWebGl() {
   if (!context) throw new Error('this browser has no WebGL, or has it turned off');
   // Else this one would hold a context of its own in the GPU process beside the game's, until it is collected.
   context.getExtension('WEBGL_lose_context')?.loseContext();
+}
+
+// The program from its bytes, which go once it is compiled: handed to the program as they are, they would stay with it
+// for as long as the game runs.
+function startProgram(wasm) {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(wasm, imports).then(({ instance, module }) => receive(instance, module), reject);
+      // The bytes are copied as the call is made.
+      letGo(wasm.buffer);
+      return {};
+    };
+    createProgram({ instantiateWasm, printErr: console.warn }).then(resolve, reject);
+  });
 }
 
 // Each promise moves the bar by its weight.
@@ -54,7 +69,7 @@ async function main() {
     await Promise.all(paths.map((path) => showProgress(load(path), 1)));
   };
   const loading = Promise.all([
-    showProgress(download('murkon.wasm').then((wasmBinary) => createProgram({ wasmBinary, printErr: console.warn })), 150),
+    showProgress(download('murkon.wasm').then(startProgram), 150),
     showProgress(loadAssets(), 1),
   ]);
   // Else they would be decoded one after another behind the loading screen, in turn with the frames that draw them.
