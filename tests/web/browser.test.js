@@ -293,6 +293,12 @@ test('a round stays within what a phone gives a tab', async (t) => {
 
   const blank = memory.blank;
   t.diagnostic(`a blank tab: renderer ${blank.renderer.toFixed(0)} MB, GPU process ${blank.gpu.toFixed(0)} MB`);
+  // What a phone downloads of the site over a whole round, counted as each file comes.
+  let downloaded = 0;
+  page.on('requestfinished', (request) => {
+    if (!request.url().startsWith(address)) return;
+    request.sizes().then(({ responseBodySize }) => (downloaded += responseBodySize), () => {});
+  });
   await point('the cover', async () => {
     await page.goto(address);
     await memory.findGame();
@@ -351,6 +357,7 @@ test('a round stays within what a phone gives a tab', async (t) => {
     await runSampling(240);
   });
   await phone.picture('round-statistics');
+  t.diagnostic(`the site's files downloaded over the round: ${(downloaded / 1e6).toFixed(1)} MB`);
   for (const [name, { overBlank }] of peaks) assert.ok(overBlank < MEMORY_LIMIT_MB, `${name} takes ${overBlank} MB`);
   for (const [name, { longest }] of frames) assert.ok(longest < FRAME_LIMIT_MS, `a frame of ${name} takes ${longest} ms`);
   assert.deepEqual(phone.errors, []);
