@@ -28,6 +28,14 @@ async function newPhone(t, viewport, options) {
   return phone;
 }
 
+// One on the cover, waiting for the tap.
+async function phoneAtCover(t, viewport, options) {
+  const phone = await newPhone(t, viewport, options);
+  await phone.page.goto(address);
+  await phone.page.locator('#start').waitFor();
+  return phone;
+}
+
 async function skipIntro(phone) {
   await phone.runUntilHeard('introduction');
   await phone.tap(SKY);
@@ -364,9 +372,7 @@ test('a round stays within what a phone gives a tab', async (t) => {
 });
 
 test('the intro begins soon after the tap', async (t) => {
-  const phone = await newPhone(t, LANDSCAPE, { holdsTime: false });
-  await phone.page.goto(address);
-  await phone.page.locator('#start').waitFor();
+  const phone = await phoneAtCover(t, LANDSCAPE, { holdsTime: false });
   // The drawings that come before the intro are decoded while the cover waits, so none should be after the tap.
   await phone.page.evaluate(() => {
     const decode = HTMLImageElement.prototype.decode;
@@ -390,9 +396,7 @@ test('the intro begins soon after the tap', async (t) => {
 });
 
 test('a sheet made over several slices goes on from the drawings that the last one drew', async (t) => {
-  const phone = await newPhone(t);
-  await phone.page.goto(address);
-  await phone.page.locator('#start').waitFor();
+  const phone = await phoneAtCover(t);
   const result = await phone.page.evaluate(async () => {
     const { Drawings } = await import('./drawings.js');
     const drawings = new Drawings((reason) => {
@@ -433,9 +437,7 @@ test('a sheet made over several slices goes on from the drawings that the last o
 });
 
 test("a sound that takes an earlier one's volume node is heard as with a new one", async (t) => {
-  const phone = await newPhone(t);
-  await phone.page.goto(address);
-  await phone.page.locator('#start').waitFor();
+  const phone = await phoneAtCover(t);
   const heard = await phone.page.evaluate(async () => {
     const { Audio } = await import('./audio.js');
     const rate = 44100;
